@@ -1,0 +1,3 @@
+#include "run_game.h"
+
+int main(int argc, char** argv) { return RunGame(argc, argv); }

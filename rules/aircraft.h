@@ -1,0 +1,3 @@
+#pragma once
+struct Game;
+void A1(Game& g);

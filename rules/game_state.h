@@ -1,0 +1,163 @@
+// The whole mutable state of a run. Every list is 1-based: element 0 of each
+// array is never used, so indices read as the rules write them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct Campaign {
+  int Year = 0;
+  int Month = 0;
+  int PortMonths = 0;  // months since start-up or since the last refit
+  int RefitCount = 0;  // port refits since start-up; every third advances the crew
+};
+
+struct Captain {
+  int Rank = 0;    // 1..5, index into RankNames
+  int Medals = 0;  // 0..4
+  double TotalTonnage = 0;
+  int Luck = 0;
+};
+
+struct Patrol {
+  int PatrolIdx = 0;   // 1..8
+  float RoutePos = 0;  // 0 is port; the whole part is the current box
+  bool RandomEventDone = false;
+  bool PatrolCancelled = false;
+  bool WeatherMission = false;
+  bool GoodTorpedoes = false;
+  int SpareParts = 0;  // 0..2
+  bool WarshipSunk = false;
+};
+
+// Index of each system's label in LB_Misc; 4..7 have no label.
+enum MiscIndex {
+  kMiscGun = 0,
+  kMiscFlak = 1,
+  kMiscPeriscope = 2,
+  kMiscRadio = 3,
+  kMiscBatteries = 8,
+  kMiscHydrophone = 9,
+  kMiscRudders = 10,
+  kMiscForeTorpedoRoom = 11,
+  kMiscAftTube = 12,
+  kMiscFuelTanks = 13,
+};
+constexpr int kMiscCount = 14;
+
+struct BoatCondition {
+  int HullDamage = 0;
+  int Flooding = 0;
+
+  bool PeriscopeOk = false, PeriscopeNofixed = false;
+  bool RadioOk = false, RadioNofixed = false;
+  bool HydrophoneOk = false, HydrophoneNofixed = false;
+  bool BatteriesOk = false, BatteriesNofixed = false;
+  bool RuddersOk = false, RuddersNofixed = false;
+  bool FuelTanksOk = false, FuelTanksNofixed = false;
+  bool GunOk = false, GunNofixed = false;
+  bool FlakOk = false, FlakNofixed = false;
+  bool ForeTorpedoRoomOk = false, ForeTorpedoRoomNofixed = false;
+  bool AftTubeOk = false, AftTubeNofixed = false;
+
+  std::array<bool, 5> EngineOk{};  // 1-2 electric motors, 3-4 diesels
+  std::array<bool, 5> EngineNofixed{};
+
+  // An open repair attempt, one per system (by LB_Misc index) and per engine.
+  struct {
+    std::array<bool, kMiscCount> Misc{};
+    std::array<bool, 5> Engine{};
+  } RepairPending;
+};
+
+// The working and repair-failed flags of the system behind LB_Misc(index);
+// both null for an index without a label.
+struct SystemFlags {
+  bool* ok = nullptr;
+  bool* nofixed = nullptr;
+};
+SystemFlags MiscSystem(BoatCondition& b, int index);
+
+// The ten systems in the order in which the refresh colours their labels.
+constexpr std::array<int, 10> kMiscRefreshOrder = {
+    kMiscRudders,   kMiscBatteries, kMiscFuelTanks, kMiscGun,
+    kMiscHydrophone, kMiscPeriscope, kMiscRadio,    kMiscAftTube,
+    kMiscForeTorpedoRoom, kMiscFlak};
+
+struct Crew {
+  int CrewLevel = 0;                  // 1..4
+  std::array<int, 11> CrewWounds{};   // 0 fit, 1 light, 2..4 heavy, 5+ dead
+  std::array<int, 11> CrewExpert{};   // > 0: expert
+};
+
+// Crew slots.
+enum CrewSlot {
+  kCaptain = 1,
+  kAgent = 2,
+  kFirstOfficer = 3,
+  kSecondOfficer = 4,
+  kEngineer = 5,
+  kDoctor = 6,
+};
+
+struct Armament {
+  std::array<std::string, 6> TubeLoad{};  // "" empty, "S" steam, "E" electric; 5 is aft
+  std::array<int, 6> TubeTarget{};        // target slot 1..4, 0 none
+  int SteamTorpedoes = 0;
+  int ElectricTorpedoes = 0;
+  std::string AftReload;
+  int GunAmmo = 0;
+};
+
+struct Encounter {
+  int Stage = 0;  // 0 cruising, 1 contact, 2 sighted, 3 attack, 4 detected, 5 after round, 9 aircraft
+  std::string ContactType;
+  bool Escort = false;
+  int EnemyLevel = 0;  // 0 not rolled, 1..4
+  bool Detected = false;
+  int Depth = 0;  // 1 surfaced, 2 submerged, 3 deep
+  int Range = 0;  // 1 short, 2 medium, 3 long
+  bool Daytime = false;
+  int CombatRound = 0;
+  int Maneuver = 0;  // evasion square 1..6, 0 none
+  int GunShots = 0;
+  bool GunMode = false;
+  bool GunSpent = false;
+  bool TorpedoFired = false;
+  bool AftTubeFired = false;
+  bool PursueConvoy = true;  // "Конвой"; false "Повр. корабли"
+};
+
+struct TargetSlot {
+  int ShipPic = 0;  // 0 empty, 1 small freighter, 2 large freighter, 3 tanker, 4 warship
+  int ShipHits = 0;
+  bool ShipDamaged = false;
+  std::string ShipName;
+  std::string ShipTonnage;
+};
+
+// One line of the ship list, split at ";". Field 0 is the type id, 1 the
+// tonnage, 2 the name; an empty line has no fields at all.
+struct ShipRow {
+  std::vector<std::string> Fields;
+  int Line = 0;  // line number in the file, for error messages
+};
+
+struct Journal {
+  std::string LogText;
+  std::string LogPending;
+};
+
+struct GameState {
+  Campaign campaign;
+  Captain captain;
+  Patrol patrol;
+  BoatCondition boat;
+  Crew crew;
+  Armament arms;
+  Encounter enc;
+  std::array<TargetSlot, 5> targets{};  // slots 1..4
+  std::vector<ShipRow> ShipTable;       // rows 1..N; row 0 unused
+  Journal journal;
+};

@@ -1,0 +1,4 @@
+#pragma once
+struct Game;
+void TestBoot(Game& g);
+void BootSink(Game& g);

@@ -1,0 +1,4 @@
+#pragma once
+struct Game;
+// "Торпедная атака"
+void CMD_TorpedoAttack_Click(Game& g);

@@ -1,0 +1,53 @@
+// The rules' test double of the main window: it records what the rules show
+// and emulates the two things a refresh does to the state (the repair markers
+// and the scroll bars' change handlers).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game_window.h"
+
+struct Game;
+
+class RecordingWindow : public GameWindow {
+ public:
+  void Attach(Game* g) { game_ = g; }
+
+  void ShowAll() override;
+  void DebugTxt(const std::string& mess) override;
+  void ShowSeaPicture() override;
+  void SetMessageText(const std::string& text) override;
+  void WhitenTubeTargets() override { ++whitenings; }
+  void ClearSlotDisplay(int slot) override { clearedSlots.push_back(slot); }
+  void MessageBox(const std::string& text, const std::string& title) override {
+    boxes.emplace_back(text, title);
+  }
+  void SwitchTimer1Off() override { timer1On = false; }
+  void CreateTubeTargetLabels() override { ++controlCreations; }
+  void CreateShellIcons() override { ++controlCreations; }
+
+  // Every DebugTxt message since the start or the last ClearLines, in order.
+  std::vector<std::string> lines;
+  // The message box text as the window would hold it.
+  std::string text;
+  int refreshes = 0;
+  int seaPictures = 0;  // ShowSeaPicture calls
+  std::vector<int> seaPictureBoxes;  // Int(RoutePos) at each call
+  int whitenings = 0;
+  std::vector<int> clearedSlots;
+  std::vector<std::pair<std::string, std::string>> boxes;  // text, title
+  bool timer1On = true;
+  int controlCreations = 0;
+  // The scroll bars as laid out (value 1); false turns their emulation off.
+  bool emulateBars = true;
+  int rangeBar = 1;
+  int depthBar = 1;
+
+  void ClearLines() { lines.clear(); }
+
+ private:
+  void DepthBarChanged();
+  Game* game_ = nullptr;
+};

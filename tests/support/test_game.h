@@ -1,0 +1,26 @@
+// A game as it stands after start-up, without spending any draw: patrol 1
+// assigned, in port, September 1939, a small ship list of every kind.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "recording_window.h"
+#include "scripted_random.h"
+
+struct TestGame {
+  TestGame();
+  ScriptedRandom rng;
+  RecordingWindow win;
+  Game g{rng, win};
+  GameState& s = g.s;
+  const GameTables& t = g.t;
+};
+
+// Rows of a ship list: each row "type;tonnage;name".
+std::vector<ShipRow> MakeShipTable(const std::vector<std::string>& lines);
+// The fixture's ship list: 3 of each kind t1, t2, t3, t5.
+std::vector<ShipRow> SmallShipTable();
+// Every field of the state set to its value after start-up (at patrol 1).
+void SetAtStart(Game& g);
