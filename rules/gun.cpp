@@ -1,7 +1,46 @@
-// Not built yet: placeholder bodies so that the program links.
 #include "gun.h"
 
+#include "dice.h"
 #include "game.h"
+#include "modifiers.h"
+#include "text_forms.h"
 
-void CMD_Gun_Click(Game& g) { (void)g; }
-void LB_Ship_Click(Game& g, int Index) { (void)g; (void)Index; }
+void CMD_Gun_Click(Game& g) {
+  Encounter& e = g.s.enc;
+  if (e.Escort || e.GunSpent) return;
+  e.GunMode = !e.GunMode;
+  g.win.ShowAll();
+}
+
+void LB_Ship_Click(Game& g, int Index) {
+  GameState& s = g.s;
+  if (!s.enc.GunMode || s.arms.GunAmmo < 1) return;
+  int shot = Roll2d6(g);
+  shot += GunMod(g);
+  if (shot < 10 - s.enc.Range) {
+    int hits = Roll(g, 6) <= 2 ? 2 : 1;
+    TargetSlot& ship = s.targets[Index];
+    if (ship.ShipHits > 0) {
+      ship.ShipHits -= hits;
+      ship.ShipDamaged = true;
+      if (ship.ShipHits >= 1) {
+        g.win.DebugTxt("Попадание из пушки по цели " + Signed(Index));
+      } else {
+        // The gun books the tonnage but never counts a warship for the medals.
+        ship.ShipHits = 0;
+        g.win.DebugTxt("Цель " + Signed(Index) + " поражена из пушки");
+        s.captain.TotalTonnage += NumericValue(ship.ShipTonnage);
+        s.journal.LogPending += ship.ShipName + " (" + ship.ShipTonnage + " тонн)" + "\t" + " ";
+      }
+    }
+  } else {
+    g.win.DebugTxt("Выстрел мимо цели " + Signed(Index));
+  }
+  --s.arms.GunAmmo;
+  --s.enc.GunShots;
+  if (s.enc.GunShots == 0) {
+    s.enc.GunSpent = true;
+    s.enc.GunMode = false;
+  }
+  g.win.ShowAll();
+}
