@@ -142,6 +142,9 @@ struct TargetSlot {
 struct ShipRow {
   std::vector<std::string> Fields;
   int Line = 0;  // line number in the file, for error messages
+  // The type id a drawn row had (its Fields[0] is then ""), so that a kind
+  // whose rows are all drawn can be drawn again.
+  std::string DrawnType;
 };
 
 struct Journal {
