@@ -170,3 +170,17 @@ TEST(GunShot, LastShell) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wounded captain's +1 turns a 7 at medium range into a miss.
+TEST(GunShot, GunModifierJoinsTheHitRoll) {
+  GunGame tg;
+  tg.s.crew.CrewWounds[kCaptain] = 2;
+  tg.Ship(1, 5);
+  tg.rng.Dice({3, 4});
+  tg.Shoot(1);
+  EXPECT_EQ(tg.win.lines, Lines{"Выстрел мимо цели  1"});
+}
+
+}  // namespace

@@ -256,3 +256,19 @@ TEST(Salvo, NothingToFire) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tube's own modifier joins the hit roll: an electric torpedo at long range takes +2.
+TEST(Salvo, TorpedoModifierJoinsTheHitRoll) {
+  SalvoGame tg;
+  tg.s.enc.Range = 3;
+  tg.Ship(1, 5);
+  tg.Aim(1, "E", 1);
+  tg.Aim(2, "S", 1);
+  tg.rng.Dice({2, 3}).Dice({2, 3, 6, 6});
+  tg.Fire();
+  EXPECT_EQ(tg.win.lines, (Lines{"Торпеда прошла мимо цели  1", "Попадание по цели  1"}));
+}
+
+}  // namespace
