@@ -30,7 +30,7 @@ void Fill(TargetSlot& t, int pic, int hits, bool damaged) {
 }
 
 // The kind die and its shift for a convoy of four met unseen at short range.
-TEST_F(TargetsTest, KindDieAndConvoyShift) {
+TEST(Targets, KindDieAndConvoyShift) {
   struct Case {
     const char* rule;
     bool detected;
@@ -91,7 +91,7 @@ TEST_F(TargetsTest, FourShipsAnnouncedAndFilled) {
 }
 
 // Hits by kind and the 9999/10000 ton boundary.
-TEST_F(TargetsTest, HitsByKindAndTonnage) {
+TEST(Targets, HitsByKindAndTonnage) {
   struct Case {
     const char* row;
     int pic;
