@@ -1,0 +1,152 @@
+// Random careers from start-up to the final box: after every click the state
+// keeps its ranges, the target slots stay consistent and no sunk ton is lost
+// from the journal. SOAK_CAREERS sets how many seeds run (from SOAK_FIRST);
+// SOAK_SEED=n replays one seed and prints its actions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "soak_player.h"
+
+namespace {
+
+int EnvInt(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::atoi(v) : fallback;
+}
+
+using Clock = std::chrono::steady_clock;
+
+void PrintFailure(const SoakCareer& c) {
+  std::printf("seed %u: %s\n  last actions:", c.seed, c.failure.c_str());
+  for (const auto& a : c.history) std::printf(" %s", a.c_str());
+  std::printf("\n  replay: SOAK_SEED=%u %s\n", c.seed, "soak_test");
+}
+
+// Plays every seed on all cores. A career that runs on for a minute has hung:
+// its seed is printed before the program stops.
+std::vector<SoakCareer> PlaySeeds(unsigned first, int count) {
+  std::vector<SoakCareer> results(count);
+  const int workers = std::max(1, std::min<int>(8, std::thread::hardware_concurrency()));
+  std::atomic<int> next{0};
+  std::atomic<int> done{0};
+  std::vector<std::atomic<long long>> started(workers);
+  std::vector<std::atomic<unsigned>> playing(workers);
+  auto now = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
+        .count();
+  };
+  std::vector<std::thread> pool;
+  for (int w = 0; w < workers; ++w) {
+    started[w] = 0;
+    pool.emplace_back([&, w] {
+      for (int i = next++; i < count; i = next++) {
+        playing[w] = first + i;
+        started[w] = now();
+        results[i] = PlayCareer(first + i, SoakOptions{});
+        started[w] = 0;
+        ++done;
+      }
+    });
+  }
+  while (done < count) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int w = 0; w < workers; ++w) {
+      const long long t = started[w];
+      if (t != 0 && now() - t > 60000) {
+        std::printf("seed %u has run for a minute: it hangs. Replay: SOAK_SEED=%u soak_test\n",
+                    playing[w].load(), playing[w].load());
+        std::fflush(stdout);
+        std::abort();
+      }
+    }
+  }
+  for (auto& t : pool) t.join();
+  return results;
+}
+
+}  // namespace
+
+TEST(Soak, RandomCareersKeepTheInvariants) {
+  if (const int one = EnvInt("SOAK_SEED", 0); one > 0) {
+    SoakOptions o;
+    o.keepHistory = o.keepLines = true;
+    const SoakCareer c = PlayCareer(one, o);
+    size_t line = 0;
+    // The actions with the lines each wrote, for reading a failure.
+    std::printf("seed %d: %d actions, %s\n", one, c.actions, c.over ? "career over" : "bound");
+    for (size_t i = 0; i < c.history.size(); ++i)
+      std::printf("%zu %s\n", i + 1, c.history[i].c_str());
+    for (; line < c.lines.size(); ++line) std::printf("  %s\n", c.lines[line].c_str());
+    EXPECT_EQ(c.failure, "");
+    return;
+  }
+  const int count = EnvInt("SOAK_CAREERS", 10000);
+  const unsigned first = EnvInt("SOAK_FIRST", 1);
+  const auto start = Clock::now();
+  const std::vector<SoakCareer> careers = PlaySeeds(first, count);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+  int failures = 0, over = 0;
+  long long actions = 0, sinkings = 0, salvos = 0, gunShots = 0, refits = 0, rescues = 0,
+            deepDives = 0, repairs = 0, pursuits = 0, aircraft = 0;
+  for (const SoakCareer& c : careers) {
+    if (!c.failure.empty() && ++failures <= 10) PrintFailure(c);
+    over += c.over;
+    actions += c.actions;
+    sinkings += c.sinkings;
+    salvos += c.salvos;
+    gunShots += c.gunShots;
+    refits += c.refits;
+    rescues += c.rescues;
+    deepDives += c.deepDives;
+    repairs += c.repairs;
+    pursuits += c.pursuits;
+    aircraft += c.aircraft;
+  }
+  std::map<std::string, int> ends;
+  for (const SoakCareer& c : careers) ends[c.finalMessage.substr(0, c.finalMessage.find('\r'))]++;
+  for (const auto& [end, n] : ends) std::printf("%6d %s\n", n, end.c_str());
+  std::printf(
+      "%d careers in %.1f s: %d over, %lld actions, %lld salvos, %lld shells, %lld sinkings, "
+      "%lld refits, %lld rescues, %lld deep dives, %lld repairs, %lld pursuits, %lld aircraft\n",
+      count, seconds, over, actions, salvos, gunShots, sinkings, refits, rescues, deepDives,
+      repairs, pursuits, aircraft);
+  EXPECT_EQ(failures, 0) << "careers broke an invariant; each seed above replays";
+  if (count >= 1000) {
+    // The player has to reach the whole game, or the soak proves little.
+    EXPECT_GE(over, count * 9 / 10) << "most careers should reach the final box";
+    EXPECT_GT(sinkings, 0);
+    EXPECT_GT(gunShots, 0);
+    EXPECT_GT(rescues, 0);
+    EXPECT_GT(deepDives, 0);
+    EXPECT_GT(repairs, 0);
+    EXPECT_GT(pursuits, 0);
+    EXPECT_GT(aircraft, 0);
+  }
+}
+
+// The same seed played twice in one run gives the same lines, draw for draw.
+TEST(Soak, ASeedReplaysDrawForDraw) {
+  for (unsigned seed : {1u, 77u, 4242u}) {
+    SoakOptions o;
+    o.keepHistory = o.keepLines = true;
+    const SoakCareer a = PlayCareer(seed, o);
+    const SoakCareer b = PlayCareer(seed, o);
+    EXPECT_EQ(a.failure, "") << "seed " << seed;
+    EXPECT_GT(a.lines.size(), 1u) << "seed " << seed;
+    EXPECT_EQ(a.history, b.history) << "seed " << seed;
+    EXPECT_EQ(a.lines, b.lines) << "seed " << seed;
+    EXPECT_EQ(a.draws, b.draws) << "seed " << seed;
+    EXPECT_EQ(a.finalMessage, b.finalMessage) << "seed " << seed;
+  }
+}

@@ -1,0 +1,452 @@
+#include "soak_player.h"
+
+#include <cmath>
+#include <deque>
+#include <exception>
+#include <random>
+
+#include "calendar.h"
+#include "combat.h"
+#include "contact.h"
+#include "game.h"
+#include "gun.h"
+#include "patrol_turn.h"
+#include "refit.h"
+#include "repairs.h"
+#include "salvo.h"
+#include "selection.h"
+#include "stage_commands.h"
+#include "startup.h"
+#include "state_invariants.h"
+#include "text_file.h"
+#include "text_forms.h"
+
+float SeededProductionRandom::Draw() {
+  if (stepLimit > 0 && draws >= stepLimit) throw EndlessDraws{};
+  ++draws;
+  return ProductionRandom::Draw();
+}
+
+namespace {
+
+constexpr long long kDrawsPerStep = 1000000;
+constexpr size_t kRecentActions = 40;
+constexpr int kMiscLabels[] = {0, 1, 2, 3, 8, 9, 10, 11, 12, 13};
+
+bool Contains(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
+// The window as far as the rules can tell: it counts what is shown, and its
+// refresh sets the repair markers and raises the bars' change handlers when
+// it writes a new value into a bar.
+class SoakWindow : public GameWindow {
+ public:
+  SoakWindow(SoakCareer& out, SeededProductionRandom& rng, bool keepLines)
+      : out_(out), rng_(rng), keepLines_(keepLines) {}
+  void Attach(Game* g) { g_ = g; }
+
+  void ShowAll() override {
+    UpdateRepairMarkers(g_->s.boat);
+    if (rangeBar != g_->s.enc.Range) {
+      rangeBar = g_->s.enc.Range;
+      RangeBarChanged();
+    }
+    if (depthBar != g_->s.enc.Depth) {
+      depthBar = g_->s.enc.Depth;
+      DepthBarChanged();
+    }
+  }
+  void DebugTxt(const std::string& mess) override {
+    if (keepLines_) out_.lines.push_back(std::to_string(rng_.draws) + "|" + mess);
+    if (Contains(mess, " поражена")) ++out_.sinkings;
+    if (Contains(mess, "Ремонт окончен в ")) ++out_.refits;
+    if (Contains(mess, "Капитану повезло")) ++out_.rescues;
+    if (Contains(mess, "Глубокое погружение. Повреждение")) ++out_.deepDives;
+    if (Contains(mess, "починен") || Contains(mess, "не удалось починить")) ++out_.repairs;
+    if (Contains(mess, "Преследование")) ++out_.pursuits;
+    if (Contains(mess, "Замечен самолет")) ++out_.aircraft;
+  }
+  void ShowSeaPicture() override {}
+  void SetMessageText(const std::string&) override {}
+  void WhitenTubeTargets() override {}
+  void ClearSlotDisplay(int) override {}
+  void MessageBox(const std::string& text, const std::string& title) override {
+    boxes.emplace_back(text, title);
+  }
+  void SwitchTimer1Off() override {}
+  void CreateTubeTargetLabels() override {}
+  void CreateShellIcons() override {}
+
+  // The player moves a bar.
+  void MoveRangeBar(int v) {
+    if (v == rangeBar) return;
+    rangeBar = v;
+    RangeBarChanged();
+  }
+  void MoveDepthBar(int v) {
+    if (v == depthBar) return;
+    depthBar = v;
+    DepthBarChanged();
+  }
+
+  std::vector<std::pair<std::string, std::string>> boxes;
+  int rangeBar = 1;  // as laid out
+  int depthBar = 1;
+
+ private:
+  void RangeBarChanged() {
+    g_->s.enc.Range = rangeBar;
+    ShowAll();
+  }
+  void DepthBarChanged() {
+    Encounter& e = g_->s.enc;
+    if (e.Depth != 3 && depthBar == 3) {
+      depthBar = 2;
+      DepthBarChanged();
+    }
+    if (depthBar == 1 && e.Escort && e.Daytime) DebugTxt("Всплывать днем опасно - эскорт!");
+    e.Depth = depthBar;
+    ShowAll();
+  }
+
+  Game* g_ = nullptr;
+  SoakCareer& out_;
+  SeededProductionRandom& rng_;
+  bool keepLines_;
+};
+
+enum class Kind {
+  Move,
+  MoveBack1,
+  Radar,
+  Night,
+  Attack,
+  TorpedoAttack,
+  NoAttack,
+  Zenit,
+  Gun,
+  Deep,
+  Chase,
+  Fix,
+  Cancel,
+  Journal,
+  Tube,
+  Aim,
+  Square,
+  RangeBar,
+  DepthBar,
+  Misc,
+  Engine,
+  Ship,
+  Pursuit,
+};
+
+struct Act {
+  Kind kind;
+  int arg = 0;
+};
+
+std::string Name(const Act& a) {
+  static const char* const kNames[] = {
+      "CMD_Move",     "CMD_MoveBack1", "CMD_Radar", "CMD_Night", "CMD_Attack", "CMD_TorpedoAttack",
+      "CMD_NoAttack", "CMD_Zenit",     "CMD_Gun",   "CMD_Deep",  "CMD_Chase",  "CMD_Fix",
+      "CMD_Cancel",   "CMD_Log",       "img_Tube",  "LB_Target", "LBManevr",   "HScroll1",
+      "VScroll1",     "LB_Misc",       "LB_Engine", "IMG_Ship",  "OP_Target"};
+  std::string n = kNames[static_cast<int>(a.kind)];
+  switch (a.kind) {
+    case Kind::Tube:
+    case Kind::Aim:
+    case Kind::Square:
+    case Kind::RangeBar:
+    case Kind::DepthBar:
+    case Kind::Misc:
+    case Kind::Engine:
+    case Kind::Ship:
+    case Kind::Pursuit:
+      n += "(" + std::to_string(a.arg) + ")";
+      break;
+    default:
+      break;
+  }
+  return n;
+}
+
+class Player {
+ public:
+  explicit Player(unsigned seed) : gen_(seed) {}
+
+  Act Choose(const Game& g) {
+    const GameState& s = g.s;
+    const StageCommands c = CommandsFor(g);
+    const int stage = s.enc.Stage;
+    options_.clear();
+    total_ = 0;
+    if (c.Move) Add({Kind::Move}, 4);
+    if (c.MoveBack1) Add({Kind::MoveBack1}, 1);
+    if (c.Radar) Add({Kind::Radar}, 4);
+    if (c.Night) Add({Kind::Night}, 1.5);
+    if (c.Attack) Add({Kind::Attack}, 4);
+    if (c.TorpedoAttack) Add({Kind::TorpedoAttack}, Aimed(s) > 0 ? Aimed(s) : 0.3);
+    if (c.NoAttack) Add({Kind::NoAttack}, stage == 2 ? 1 : 2.5);
+    if (c.Zenit) Add({Kind::Zenit}, 4);
+    if (c.Gun) Add({Kind::Gun}, 1.5);
+    if (c.Deep) Add({Kind::Deep}, 1);
+    if (c.Chase) Add({Kind::Chase}, 2);
+    if (c.Fix) Add({Kind::Fix}, 5);
+    Add({Kind::Tube, ChooseTube(s)}, stage == 3 ? 3 : 1);
+    Add({Kind::Aim, (ChooseAim(s) - 1) * 4 + ChooseSlot(s)}, stage == 3 ? 3 : 0.5);
+    if (c.Squares) Add({Kind::Square, Pick(1, 6)}, s.enc.Maneuver == 0 ? 3 : 1);
+    if (c.RangeBar) Add({Kind::RangeBar, Pick(1, 3)}, 0.5);
+    if (c.DepthBar) Add({Kind::DepthBar, Pick(1, 3)}, 0.5);
+    AddRepair(s);
+    Add({Kind::Ship, ChooseSlot(s)}, s.enc.GunMode ? 3 : 0.2);
+    if (c.PursuitChoice) Add({Kind::Pursuit, Pick(0, 1)}, 1);
+    Add({Kind::Journal}, 0.1);
+    Add({Kind::Cancel}, 0.05);
+
+    double r = Uniform() * total_;
+    for (const auto& [act, w] : options_) {
+      if (r < w) return act;
+      r -= w;
+    }
+    return options_.back().first;
+  }
+
+ private:
+  void Add(Act a, double w) {
+    options_.emplace_back(a, w);
+    total_ += w;
+  }
+  double Uniform() { return static_cast<double>(gen_() >> 5) / 134217728.0; }
+  int Pick(int lo, int hi) {
+    return lo + static_cast<int>(gen_() % static_cast<unsigned>(hi - lo + 1));
+  }
+
+  // Loaded tubes aimed at a ship afloat.
+  static int Aimed(const GameState& s) {
+    int n = 0;
+    for (int i = 1; i <= 5; ++i) {
+      const int t = s.arms.TubeTarget[i];
+      n += !s.arms.TubeLoad[i].empty() && t > 0 && s.targets[t].ShipHits > 0;
+    }
+    return n;
+  }
+
+  // A loaded tube not yet aimed at a ship afloat, more often than not.
+  int ChooseAim(const GameState& s) {
+    std::vector<int> open;
+    for (int i = 1; i <= 5; ++i) {
+      const int t = s.arms.TubeTarget[i];
+      if (!s.arms.TubeLoad[i].empty() && (t == 0 || s.targets[t].ShipHits == 0)) open.push_back(i);
+    }
+    if (open.empty() || Pick(1, 10) > 7) return Pick(1, 5);
+    return open[Pick(0, static_cast<int>(open.size()) - 1)];
+  }
+
+  // An empty tube more often than not, so that attacks get loaded.
+  int ChooseTube(const GameState& s) {
+    std::vector<int> empty;
+    for (int i = 1; i <= 5; ++i)
+      if (s.arms.TubeLoad[i].empty()) empty.push_back(i);
+    if (empty.empty() || Pick(1, 10) > 8) return Pick(1, 5);
+    return empty[Pick(0, static_cast<int>(empty.size()) - 1)];
+  }
+
+  // The first ship afloat most of the time, so torpedoes gather on it;
+  // another ship afloat or any slot now and then.
+  int ChooseSlot(const GameState& s) {
+    std::vector<int> afloat;
+    for (int i = 1; i <= 4; ++i)
+      if (s.targets[i].ShipHits > 0) afloat.push_back(i);
+    const int r = Pick(1, 10);
+    if (afloat.empty() || r > 9) return Pick(1, 4);
+    if (r > 6) return afloat[Pick(0, static_cast<int>(afloat.size()) - 1)];
+    return afloat.front();
+  }
+
+  // A blinking label most of the time, any label now and then.
+  void AddRepair(const GameState& s) {
+    std::vector<Act> pending;
+    for (int i : kMiscLabels)
+      if (s.boat.RepairPending.Misc[i]) pending.push_back({Kind::Misc, i});
+    for (int e = 1; e <= 4; ++e)
+      if (s.boat.RepairPending.Engine[e]) pending.push_back({Kind::Engine, e});
+    if (!pending.empty()) Add(pending[Pick(0, static_cast<int>(pending.size()) - 1)], 2);
+    if (Pick(1, 2) == 1)
+      Add({Kind::Misc, kMiscLabels[Pick(0, 9)]}, 0.2);
+    else
+      Add({Kind::Engine, Pick(1, 4)}, 0.2);
+  }
+
+  std::mt19937 gen_;
+  std::vector<std::pair<Act, double>> options_;
+  double total_ = 0;
+};
+
+void Perform(Game& g, SoakWindow& win, const Act& a, SoakCareer& out) {
+  switch (a.kind) {
+    case Kind::Move:
+      CMD_Move_Click(g);
+      break;
+    case Kind::MoveBack1:
+      CMD_MoveBack1_Click(g);
+      break;
+    case Kind::Radar:
+      CMD_Radar_Click(g);
+      break;
+    case Kind::Night:
+      CMD_Night_Click(g);
+      break;
+    case Kind::Attack:
+      CMD_Attack_Click(g);
+      break;
+    case Kind::TorpedoAttack:
+      ++out.salvos;
+      CMD_TorpedoAttack_Click(g);
+      break;
+    case Kind::NoAttack:
+      CMD_NoAttack_Click(g);
+      break;
+    case Kind::Zenit:
+      CMD_Zenit_Click(g);
+      break;
+    case Kind::Gun:
+      CMD_Gun_Click(g);
+      break;
+    case Kind::Deep:
+      CMD_Deep_Click(g);
+      break;
+    case Kind::Chase:
+      CMD_Chase_Click(g);
+      break;
+    case Kind::Fix:
+      CMD_Fix_Click(g);
+      break;
+    case Kind::Cancel:
+      CMD_Cancel_Click(g);
+      break;
+    case Kind::Journal: {
+      // The journal window only reads; compose its text as it would.
+      const std::string text = g.s.journal.LogText + std::string(35, '-') + kCrLf +
+                               "Общий тоннаж: " + SignedNum(g.s.captain.TotalTonnage) + " тонн" +
+                               kCrLf;
+      (void)text;
+      break;
+    }
+    case Kind::Tube:
+      TubeClick(g, a.arg);
+      win.ShowAll();
+      break;
+    case Kind::Aim:
+      AimTubeClick(g, a.arg);
+      break;
+    case Kind::Square:
+      g.s.enc.Maneuver = a.arg;
+      win.ShowAll();
+      break;
+    case Kind::RangeBar:
+      win.MoveRangeBar(a.arg);
+      break;
+    case Kind::DepthBar:
+      win.MoveDepthBar(a.arg);
+      break;
+    case Kind::Misc:
+      LB_Misc_Click(g, a.arg);
+      break;
+    case Kind::Engine:
+      LB_Engine_Click(g, a.arg);
+      break;
+    case Kind::Ship:
+      if (g.s.enc.GunMode && g.s.arms.GunAmmo > 0) ++out.gunShots;
+      LB_Ship_Click(g, a.arg);
+      break;
+    case Kind::Pursuit:
+      g.s.enc.PursueConvoy = a.arg == 1;
+      break;
+  }
+}
+
+// The final box: titled, with the end message, the tonnage line and a verdict.
+std::string BrokenFinalBox(const Game& g, const SoakWindow& win, const CareerOver& over) {
+  if (win.boxes.size() != 1)
+    return "the career ended with " + std::to_string(win.boxes.size()) + " message boxes";
+  const auto& [text, title] = win.boxes.front();
+  if (title != "Конец игры") return "the final box is titled \"" + title + "\"";
+  if (text != over.message) return "the final box and the career's end message differ";
+  const std::string tonnage =
+      "Общий тоннаж потопленных кораблей: " + SignedNum(g.s.captain.TotalTonnage) + " тонн";
+  const size_t first = text.find(kCrLf);
+  const size_t second = first == std::string::npos ? first : text.find(kCrLf, first + 2);
+  if (second == std::string::npos || text.substr(first + 2, second - first - 2) != tonnage ||
+      text.find(kCrLf, second + 2) != std::string::npos || second + 2 >= text.size())
+    return "the final box is not three lines with the tonnage: \"" + text + "\"";
+  return "";
+}
+
+}  // namespace
+
+SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
+  SoakCareer out;
+  out.seed = seed;
+  SeededProductionRandom rng(static_cast<float>(seed));
+  SoakWindow win(out, rng, options.keepLines);
+  Game g(rng, win);
+  win.Attach(&g);
+  g.ProgramFolder = options.folder.empty() ? ProgramFolder() : options.folder;
+  Player player(seed);
+  std::deque<std::string> recent;
+
+  auto fail = [&](const std::string& what) {
+    out.failure = what;
+    if (!options.keepHistory) out.history.assign(recent.begin(), recent.end());
+  };
+
+  try {
+    rng.stepLimit = kDrawsPerStep;
+    Form_Load(g);
+  } catch (const StartupError& e) {
+    fail(std::string("start-up failed: ") + e.what());
+    return out;
+  } catch (const std::exception& e) {
+    fail(std::string("start-up threw: ") + e.what());
+    return out;
+  }
+  std::string broken = BrokenInvariant(g);
+  if (!broken.empty()) fail("after start-up: " + broken);
+
+  while (out.failure.empty() && out.actions < options.maxActions) {
+    const Act act = player.Choose(g);
+    const std::string name = Name(act);
+    if (options.keepHistory) {
+      out.history.push_back(name);
+    } else {
+      recent.push_back(name);
+      if (recent.size() > kRecentActions) recent.pop_front();
+    }
+    ++out.actions;
+    const std::string step = "action " + std::to_string(out.actions) + " " + name + ": ";
+    rng.stepLimit = rng.draws + kDrawsPerStep;
+    try {
+      Perform(g, win, act, out);
+    } catch (const CareerOver& over) {
+      out.over = true;
+      out.finalMessage = over.message;
+      broken = BrokenFinalBox(g, win, over);
+      if (!broken.empty()) fail(step + broken);
+    } catch (const EndlessDraws&) {
+      fail(step + "more than a million draws in one step");
+    } catch (const std::exception& e) {
+      fail(step + "threw " + e.what());
+    }
+    if (!out.failure.empty()) break;
+    broken = BrokenInvariant(g);
+    if (broken.empty() && !out.over && !win.boxes.empty())
+      broken = "message box \"" + win.boxes.front().first + "\" during play";
+    if (!broken.empty()) fail(step + broken);
+    if (out.over) break;
+  }
+  out.draws = rng.draws;
+  out.tonnage = g.s.captain.TotalTonnage;
+  return out;
+}

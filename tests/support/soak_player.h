@@ -1,0 +1,51 @@
+// A seeded random player for whole careers. It starts the program's rules
+// from the load handler with a null window and, at every step, does one thing
+// the window would let the player do at the current stage: a stage command,
+// loading or aiming a tube, an evasion square, a range or depth change, a
+// repair click, a refit or the journal. After every step it checks the
+// state's invariants.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "random_source.h"
+
+// The production generator with a fixed seed: the load handler's clock seed
+// is ignored. Counts the draws and stops a step that draws without end.
+class SeededProductionRandom : public ProductionRandom {
+ public:
+  explicit SeededProductionRandom(float seed) { ProductionRandom::Seed(seed); }
+  void Seed(float) override {}
+  float Draw() override;
+  long long draws = 0;
+  long long stepLimit = 0;  // draws allowed until the step ends; 0 no limit
+};
+
+// Thrown from Draw when one step has drawn more than its limit.
+struct EndlessDraws {};
+
+struct SoakOptions {
+  std::string folder;        // where t1-t5.csv lies; "" the program's folder
+  int maxActions = 5000;     // a career that is not over by then stops there
+  bool keepLines = false;    // keep every message line, with its draw count
+  bool keepHistory = false;  // keep every action taken
+};
+
+struct SoakCareer {
+  unsigned seed = 0;
+  bool over = false;  // ended with the final box
+  int actions = 0;
+  std::string failure;       // the first fault found, "" when none
+  std::string finalMessage;  // the text of the final box
+  long long draws = 0;
+  std::vector<std::string> lines;    // "draw count|message", when kept
+  std::vector<std::string> history;  // the actions, when kept (the last ones otherwise)
+  // What the career went through, for the soak's own coverage.
+  int sinkings = 0, salvos = 0, gunShots = 0, refits = 0, rescues = 0, deepDives = 0;
+  int repairs = 0, pursuits = 0, aircraft = 0;
+  double tonnage = 0;
+};
+
+SoakCareer PlayCareer(unsigned seed, const SoakOptions& options);

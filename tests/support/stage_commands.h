@@ -1,0 +1,29 @@
+// What the main window lets the player use at the current stage, worked out
+// from the state alone, so soaks can play (and check the window) by the same
+// table the refresh applies.
+#pragma once
+
+struct Game;
+
+struct StageCommands {
+  bool Move = false;
+  bool MoveBack1 = false;
+  bool Radar = false;
+  bool Night = false;
+  bool Attack = false;
+  bool TorpedoAttack = false;
+  bool NoAttack = false;
+  bool Zenit = false;
+  bool Gun = false;
+  bool Deep = false;
+  bool Chase = false;
+  bool Fix = false;
+  bool RangeBar = true;  // the bar can be moved
+  bool DepthBar = true;
+  bool PursuitChoice = false;  // "Конвой" / "Повр. корабли" shown
+  bool Squares = false;        // the six evasion squares shown
+
+  bool operator==(const StageCommands&) const = default;
+};
+
+StageCommands CommandsFor(const Game& g);
