@@ -1,6 +1,8 @@
 // The ship list: reading it once at start-up and drawing target ships.
 #include "ship_list.h"
 
+#include <filesystem>
+
 #include "dice.h"
 #include "game.h"
 #include "text_file.h"
@@ -51,7 +53,8 @@ std::string Field(const ShipRow& row, size_t i) {
 
 std::vector<ShipRow> Load_CSV(const std::string& programFolder, const std::string& filename) {
   const std::string path = programFolder + "/" + filename;
-  if (!FileExists(path)) throw StartupError("Не найден список кораблей " + path);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) throw StartupError("Не найден список кораблей " + path);
   const auto lines = ReadTextLines(path);
   if (!lines) throw StartupError("Не удается прочитать список кораблей " + path);
 
