@@ -1,0 +1,106 @@
+// Start-up: its order of steps and the state it leaves.
+#include "startup.h"
+
+#include <gtest/gtest.h>
+
+#include "game.h"
+#include "recording_window.h"
+#include "scripted_random.h"
+
+namespace {
+
+std::vector<std::string> events;
+
+struct OrderRandom : ScriptedRandom {
+  void Seed(float) override { events.push_back("seed"); }
+};
+
+struct OrderWindow : RecordingWindow {
+  void SwitchTimer1Off() override {
+    events.push_back("timer off");
+    RecordingWindow::SwitchTimer1Off();
+  }
+  void CreateTubeTargetLabels() override { events.push_back("tube labels"); }
+  void CreateShellIcons() override { events.push_back("shell icons"); }
+  void DebugTxt(const std::string& mess) override {
+    events.push_back(mess);
+    RecordingWindow::DebugTxt(mess);
+  }
+  void ShowAll() override {
+    events.push_back("refresh");
+    RecordingWindow::ShowAll();
+  }
+};
+
+struct Fresh {
+  Fresh() {
+    events.clear();
+    win.Attach(&g);
+  }
+  OrderRandom rng;
+  OrderWindow win;
+  Game g{rng, win};
+};
+
+}  // namespace
+
+TEST(FormLoad, StepsInOrderAndTheStateAtStart) {
+  Fresh f;
+  f.g.ProgramFolder = "../data";
+  f.rng.Dice({1, 1});  // the first patrol: 2 is the Spanish coast
+  Form_Load(f.g);
+
+  // The first refresh moves the range bar to 2, which refreshes once more.
+  EXPECT_EQ(events, (std::vector<std::string>{"seed", "timer off", "tube labels", "shell icons",
+                                              "Вам назначен патруль:Испанское побережье", "refresh",
+                                              "refresh", "refresh"}));
+  const GameState& s = f.g.s;
+  EXPECT_GT(s.ShipTable.size(), 350u);
+  EXPECT_EQ(s.campaign.Year, 1939);
+  EXPECT_EQ(s.campaign.Month, 9);
+  EXPECT_EQ(s.campaign.PortMonths, 0);
+  EXPECT_EQ(s.campaign.RefitCount, 0);
+  EXPECT_EQ(s.journal.LogText,
+            "Судовой журнал подводной лодки VIIA\r\n-----------------------------------\r\n");
+  EXPECT_EQ(s.journal.LogPending, "");
+  EXPECT_EQ(s.captain.Rank, 1);
+  EXPECT_EQ(s.captain.Medals, 0);
+  EXPECT_EQ(s.captain.Luck, 0);
+  EXPECT_EQ(s.captain.TotalTonnage, 0);
+  EXPECT_EQ(s.crew.CrewLevel, 2);
+  EXPECT_EQ(s.crew.CrewWounds, (std::array<int, 11>{}));
+  EXPECT_EQ(s.patrol.PatrolIdx, 5);
+  EXPECT_EQ(s.patrol.RoutePos, 0.0f);
+  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Range, 2);
+  EXPECT_EQ(s.enc.Depth, 1);
+  EXPECT_FALSE(s.enc.Daytime);
+  EXPECT_EQ(s.enc.EnemyLevel, 0);
+  EXPECT_EQ(s.enc.CombatRound, 0);
+  EXPECT_TRUE(s.enc.PursueConvoy);
+  EXPECT_EQ(s.arms.SteamTorpedoes, 5);
+  EXPECT_EQ(s.arms.ElectricTorpedoes, 5);
+  EXPECT_EQ(s.arms.TubeLoad, (std::array<std::string, 6>{"", "", "", "", "", "S"}));
+  EXPECT_EQ(s.arms.AftReload, "E");
+  EXPECT_EQ(s.arms.GunAmmo, 10);
+  EXPECT_TRUE(s.boat.PeriscopeOk && s.boat.AftTubeOk && s.boat.EngineOk[1] && s.boat.EngineOk[4]);
+  EXPECT_FALSE(f.win.timer1On);
+  EXPECT_EQ(f.g.t.RankNames[1], "OLT ZS");
+  EXPECT_EQ(f.g.t.RouteLength(4), 10);
+  EXPECT_EQ(f.rng.Left(), 0u);
+}
+
+// A bad list stops the start-up before any control is made or shown.
+TEST(FormLoad, MissingListStopsBeforeTheWindow) {
+  Fresh f;
+  f.g.ProgramFolder = "fixtures";
+  EXPECT_THROW(Form_Load(f.g), StartupError);
+  EXPECT_EQ(events, (std::vector<std::string>{"seed", "timer off"}));
+}
+
+// Two readings of the seconds since midnight, added.
+TEST(FormLoad, ClockSeedIsTwiceTheTimeOfDay) {
+  const float seed = ClockSeed();
+  EXPECT_GE(seed, 0.0f);
+  EXPECT_LT(seed, 2 * 86400.0f);
+}
