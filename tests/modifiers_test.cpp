@@ -216,9 +216,16 @@ TEST(Modifiers, MissionBoxOnAircraft) {
     int expected;
   };
   const Case cases[] = {
-      {3, 3, -1}, {3, 3.5f, -1}, {3, 2.5f, 0}, {3, 4, 0}, {3, 0, 0},
-      {4, 5, -1}, {4, 6, 0},     {1, 3, 0},    {3, 8, 0},  // past the route's end, before the move
-                                                           // closes the voyage
+      {3, 3, -1},
+      {3, 3.5f, -1},
+      {3, 2.5f, 0},
+      {3, 4, 0},
+      {3, 0, 0},
+      {4, 5, -1},
+      {4, 6, 0},
+      {1, 3, 0},
+      {3, 8, 0},  // past the route's end, before the move
+                  // closes the voyage
       {4, 11, 0},
   };
   for (const Case& c : cases) {
