@@ -414,6 +414,8 @@ SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
   }
   std::string broken = BrokenInvariant(g);
   if (!broken.empty()) fail("after start-up: " + broken);
+  const CareerProgress loaded(g, true);
+  CareerProgress before = loaded;
 
   while (out.failure.empty() && out.actions < options.maxActions) {
     const Act act = player.Choose(g);
@@ -441,10 +443,12 @@ SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
     }
     if (!out.failure.empty()) break;
     broken = BrokenInvariant(g);
+    if (broken.empty()) broken = BrokenProgress(loaded, before, g);
     if (broken.empty() && !out.over && !win.boxes.empty())
       broken = "message box \"" + win.boxes.front().first + "\" during play";
     if (!broken.empty()) fail(step + broken);
     if (out.over) break;
+    before = CareerProgress(g);
   }
   out.draws = rng.draws;
   out.tonnage = g.s.captain.TotalTonnage;

@@ -127,6 +127,33 @@ std::string BrokenInvariant(const Game& g) {
     }
   }
 
+  if (c.ok && std::floor(s.patrol.RoutePos) > 0)
+    c.Range("PortMonths at sea", s.campaign.PortMonths, 1, 100000);
+  c.That(!s.enc.GunMode || !s.enc.GunSpent, "GunMode on with both shots spent");
+  c.That(!s.enc.GunSpent || s.enc.GunShots == 0,
+         "GunSpent with " + std::to_string(s.enc.GunShots) + " shots left");
+
+  // Every handler ends with a refresh, and the refresh leaves a repair
+  // marker exactly on the items that are out and not beyond repair.
+  for (int i = 0; i < kMiscCount && c.ok; ++i) {
+    SystemFlags f = MiscSystem(const_cast<BoatCondition&>(s.boat), i);
+    const bool pending = s.boat.RepairPending.Misc[i];
+    if (!f.ok) {
+      c.That(!pending, "repair marker on LB_Misc(" + std::to_string(i) + ") without a label");
+    } else {
+      c.That(pending == (!*f.ok && !*f.nofixed),
+             "repair marker of LB_Misc(" + std::to_string(i) + ") is " + std::to_string(pending) +
+                 " with ok " + std::to_string(*f.ok) + ", nofixed " + std::to_string(*f.nofixed));
+    }
+  }
+  for (int e = 1; e <= 4 && c.ok; ++e) {
+    const bool pending = s.boat.RepairPending.Engine[e];
+    c.That(pending == (!s.boat.EngineOk[e] && !s.boat.EngineNofixed[e]),
+           "repair marker of LB_Engine(" + std::to_string(e) + ") is " + std::to_string(pending) +
+               " with ok " + std::to_string(s.boat.EngineOk[e]) + ", nofixed " +
+               std::to_string(s.boat.EngineNofixed[e]));
+  }
+
   if (c.ok) {
     const double logged = JournalTonnage(g);
     std::ostringstream msg;
@@ -135,4 +162,75 @@ std::string BrokenInvariant(const Game& g) {
     c.That(std::fabs(logged - s.captain.TotalTonnage) <= 1e-6 * std::max(1.0, logged), msg.str());
   }
   return c.out.str();
+}
+
+namespace {
+
+int DrawnRows(const GameState& s) {
+  int n = 0;
+  for (size_t r = 1; r < s.ShipTable.size(); ++r) {
+    const auto& f = s.ShipTable[r].Fields;
+    n += !f.empty() && f[0].empty();
+  }
+  return n;
+}
+
+const char* KindId(int pic) {
+  static const char* const kIds[] = {"", "t1", "t2", "t3", "t5"};
+  return pic >= 1 && pic <= 4 ? kIds[pic] : "";
+}
+
+}  // namespace
+
+CareerProgress::CareerProgress(const Game& g, bool withKinds) {
+  const GameState& s = g.s;
+  months = s.campaign.Year * 12 + s.campaign.Month;
+  rank = s.captain.Rank;
+  medals = s.captain.Medals;
+  refits = s.campaign.RefitCount;
+  drawn = DrawnRows(s);
+  tonnage = s.captain.TotalTonnage;
+  logLength = s.journal.LogText.size();
+  for (int i = 1; i <= 4; ++i) {
+    const TargetSlot& t = s.targets[i];
+    slots += std::to_string(t.ShipPic) + ";" + t.ShipTonnage + ";" + t.ShipName + "\n";
+  }
+  if (!withKinds) return;
+  for (const ShipRow& row : s.ShipTable) kinds.push_back(row.Fields.empty() ? "" : row.Fields[0]);
+}
+
+std::string BrokenProgress(const CareerProgress& loaded, const CareerProgress& before,
+                           const Game& g) {
+  const CareerProgress now(g);
+  const GameState& s = g.s;
+  if (s.ShipTable.size() != loaded.kinds.size()) return "the ship list changed its length";
+  if (now.months < before.months) return "the calendar went back";
+  if (now.rank < before.rank) return "the rank went down";
+  if (now.medals < before.medals) return "a medal was lost";
+  if (now.refits < before.refits) return "RefitCount went down";
+  if (now.tonnage < before.tonnage) return "TotalTonnage went down";
+  if (now.logLength < before.logLength) return "the journal got shorter";
+  if (now.drawn < before.drawn) return "a drawn ship came back into the list";
+  if (now.drawn != before.drawn) {
+    for (size_t r = 1; r < s.ShipTable.size(); ++r) {
+      const auto& f = s.ShipTable[r].Fields;
+      const std::string kind = f.empty() ? "" : f[0];
+      if (kind != loaded.kinds[r] && !kind.empty())
+        return "row " + std::to_string(r) + " of the ship list changed its type";
+    }
+  }
+  for (int i = 1; i <= 4 && now.slots != before.slots; ++i) {
+    const TargetSlot& t = s.targets[i];
+    if (t.ShipPic == 0) continue;
+    bool found = false;
+    for (size_t r = 1; r < s.ShipTable.size() && !found; ++r) {
+      const auto& f = s.ShipTable[r].Fields;
+      found = f.size() >= 3 && f[0].empty() && loaded.kinds[r] == KindId(t.ShipPic) &&
+              f[1] == t.ShipTonnage && f[2] == t.ShipName;
+    }
+    if (!found)
+      return "slot " + std::to_string(i) + " holds \"" + t.ShipName + "\" (" + t.ShipTonnage +
+             "), no drawn row of its kind";
+  }
+  return "";
 }
