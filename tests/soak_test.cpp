@@ -3,19 +3,25 @@
 // from the journal. SOAK_CAREERS sets how many seeds run (from SOAK_FIRST);
 // SOAK_SEED=n replays one seed and prints its actions.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "repairs.h"
 #include "soak_player.h"
+#include "state_invariants.h"
+#include "test_game.h"
 
 namespace {
 
@@ -132,6 +138,56 @@ TEST(Soak, RandomCareersKeepTheInvariants) {
     EXPECT_GT(repairs, 0);
     EXPECT_GT(pursuits, 0);
     EXPECT_GT(aircraft, 0);
+  }
+}
+
+// The checker itself: a sunk ton missing from the journal is seen, and the
+// journal's entries are read with their tonnages.
+TEST(Soak, TheCheckerSeesATonMissingFromTheJournal) {
+  TestGame tg;
+  UpdateRepairMarkers(tg.s.boat);
+  EXPECT_EQ(BrokenInvariant(tg.g), "");
+  tg.s.captain.TotalTonnage = 9700;
+  EXPECT_NE(BrokenInvariant(tg.g).find("TotalTonnage"), std::string::npos);
+  tg.s.journal.LogText += "  1939 / 9 |            Атлантика | Потоплено: Малыш (1500 тонн)\t \r\n";
+  tg.s.journal.LogPending = "  1939 / 10 | Атлантика | Потоплено: Glen (Orchy) (8200 тонн)\t ";
+  EXPECT_EQ(JournalTonnage(tg.g), 9700);
+  EXPECT_EQ(BrokenInvariant(tg.g), "");
+}
+
+// Short ship lists run out of every kind again and again, and a list of
+// exactly 12 rows never draws its first row.
+TEST(Soak, CareersOnShortShipLists) {
+  const std::vector<std::vector<std::string>> lists = {
+      {"t1;1200;Alpha", "t1;2500;Bravo", "t2;7000;Charlie", "t2;11000;Delta", "t3;9000;Echo",
+       "t3;14000;Foxtrot", "t5;1300;Golf*", "t5;8000;Hotel*", "t1;3000;India", "t2;9999;Juliett",
+       "t3;10000;Kilo", "t5;2000;Lima*"},
+      {"t1;1200;Mike", "t2;7000;November", "t3;9000;Oscar", "t5;1300;Papa*", "t1;4000;Quebec",
+       "t4;500;Romeo", "t2;12000;Sierra", "t3;8000;Tango;extra", "t5;9000;Uniform*",
+       "t1;2100;Victor", "t1;2200;Whiskey", "t2;8000;X-ray", "t3;16000;Yankee"},
+  };
+  const int count = std::max(1, EnvInt("SOAK_CAREERS", 10000) / 20);
+  for (size_t l = 0; l < lists.size(); ++l) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("soak_list_" + std::to_string(::getpid()) + "_" + std::to_string(l));
+    std::filesystem::create_directories(dir);
+    {
+      std::ofstream out(dir / "t1-t5.csv", std::ios::binary);
+      for (const auto& line : lists[l]) out << line << "\r\n";
+    }
+    SoakOptions o;
+    o.folder = dir.string();
+    int failures = 0;
+    for (int seed = 1; seed <= count; ++seed) {
+      const SoakCareer c = PlayCareer(seed, o);
+      if (!c.failure.empty() && ++failures <= 5) {
+        std::printf("list %zu, ", l + 1);
+        PrintFailure(c);
+      }
+    }
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(failures, 0) << "list " << l + 1 << " of " << lists[l].size() << " rows";
   }
 }
 

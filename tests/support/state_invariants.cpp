@@ -210,7 +210,8 @@ std::string BrokenProgress(const CareerProgress& loaded, const CareerProgress& b
   if (now.refits < before.refits) return "RefitCount went down";
   if (now.tonnage < before.tonnage) return "TotalTonnage went down";
   if (now.logLength < before.logLength) return "the journal got shorter";
-  if (now.drawn < before.drawn) return "a drawn ship came back into the list";
+  // A kind used up comes back into the list whole, so the count of drawn
+  // rows may fall; a row only ever loses its type or gets it back.
   if (now.drawn != before.drawn) {
     for (size_t r = 1; r < s.ShipTable.size(); ++r) {
       const auto& f = s.ShipTable[r].Fields;
@@ -225,12 +226,12 @@ std::string BrokenProgress(const CareerProgress& loaded, const CareerProgress& b
     bool found = false;
     for (size_t r = 1; r < s.ShipTable.size() && !found; ++r) {
       const auto& f = s.ShipTable[r].Fields;
-      found = f.size() >= 3 && f[0].empty() && loaded.kinds[r] == KindId(t.ShipPic) &&
-              f[1] == t.ShipTonnage && f[2] == t.ShipName;
+      found = f.size() >= 3 && loaded.kinds[r] == KindId(t.ShipPic) && f[1] == t.ShipTonnage &&
+              f[2] == t.ShipName;
     }
     if (!found)
       return "slot " + std::to_string(i) + " holds \"" + t.ShipName + "\" (" + t.ShipTonnage +
-             "), no drawn row of its kind";
+             "), no row of its kind";
   }
   return "";
 }

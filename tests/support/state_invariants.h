@@ -26,6 +26,6 @@ struct CareerProgress {
 };
 // The first backward step from `before` to the state now, or "" when none;
 // also checks against the list as `loaded` that rows only lose their type
-// when drawn and that every ship in a slot is a drawn row of the slot's kind.
+// or get it back, and that every ship in a slot is a row of the slot's kind.
 std::string BrokenProgress(const CareerProgress& loaded, const CareerProgress& before,
                            const Game& g);
