@@ -55,7 +55,7 @@ void AssignPatrol(Game& g) {
   for (int period = 1; period <= 8; ++period) {
     if (holds[period]) s.patrol.PatrolIdx = g.t.PatrolTables[period][roll];
   }
-  if (s.patrol.PatrolIdx < 1 || s.patrol.PatrolIdx > 8) {
+  if (s.patrol.PatrolIdx == 0) {
     g.win.MessageBox("Ошибка в выборе патруля: " + Signed(roll), "");
     // The route and the announcement need a real patrol: the staff sends the
     // boat to the Atlantic.
