@@ -1,0 +1,98 @@
+#include "click_label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "theme.h"
+
+QString DisplayText(const QString& raw) {
+  QString t = raw;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QChar('\r'), QChar('\n'));
+  return t;
+}
+
+ClickLabel::ClickLabel(QWidget* parent)
+    : QWidget(parent), back_(theme::kButtonFace), fore_(theme::kButtonText) {}
+
+ClickLabel* ClickLabel::CloneOf(const ClickLabel& tmpl) {
+  auto* c = new ClickLabel(tmpl.parentWidget());
+  c->setGeometry(tmpl.geometry());
+  c->setFont(tmpl.font());
+  c->setCursor(tmpl.cursor());
+  c->caption_ = tmpl.caption_;
+  c->back_ = tmpl.back_;
+  c->fore_ = tmpl.fore_;
+  c->transparent_ = tmpl.transparent_;
+  c->border_ = tmpl.border_;
+  c->centred_ = tmpl.centred_;
+  c->SetToolTipText(tmpl.toolTip_);
+  c->hide();
+  return c;
+}
+
+void ClickLabel::SetCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  update();
+}
+
+void ClickLabel::SetBackColor(const QColor& c) {
+  if (c == back_) return;
+  back_ = c;
+  update();
+}
+
+void ClickLabel::SetForeColor(const QColor& c) {
+  if (c == fore_) return;
+  fore_ = c;
+  update();
+}
+
+void ClickLabel::SetTransparent(bool on) {
+  transparent_ = on;
+  update();
+}
+
+void ClickLabel::SetBorder(bool on) {
+  border_ = on;
+  update();
+}
+
+void ClickLabel::SetCentred(bool on) {
+  centred_ = on;
+  update();
+}
+
+void ClickLabel::SetToolTipText(const QString& text) {
+  toolTip_ = text;
+  setToolTip(text);
+}
+
+void ClickLabel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QRect r = rect();
+  if (!transparent_) p.fillRect(r, back_);
+  if (border_) {
+    p.setPen(theme::kBorder);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    r.adjust(1, 1, -1, -1);
+  }
+  p.setPen(fore_);
+  p.setFont(font());
+  int align = Qt::AlignTop | Qt::TextWordWrap | (centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
+  p.drawText(r, align, DisplayText(caption_));
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+  event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  event->accept();
+  if (click) emit clicked(index_);
+}

@@ -1,0 +1,22 @@
+#include "fonts.h"
+
+#include "twips.h"
+
+void InstallFontSubstitutions() {
+  QFont::insertSubstitution("Verdana", "DejaVu Sans");
+  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  QFont::insertSubstitution("Courier New", "Liberation Mono");
+}
+
+FontSpec WindowFontSpec() {
+  return {"Verdana", 8.25, false};
+}
+
+QFont MakeFont(const FontSpec& spec) {
+  FontSpec s = spec.family ? spec : WindowFontSpec();
+  QFont f(QString::fromLatin1(s.family));
+  f.setPixelSize(PointsToPixels(s.points));
+  f.setBold(s.bold);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}

@@ -1,0 +1,130 @@
+// The window's own handlers: system labels and their blink, the selection
+// clicks, the range and depth bars and the depth marker.
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+
+#include "click_label.h"
+#include "form1.h"
+#include "gun.h"
+#include "picture_box.h"
+#include "repairs.h"
+#include "selection.h"
+#include "theme.h"
+
+namespace {
+
+// The system labels in the order the blink visits them.
+constexpr int kMiscLabels[] = {0, 1, 2, 3, 8, 9, 10, 11, 12, 13};
+
+QColor ColourOf(RepairColour c) {
+  switch (c) {
+    case RepairColour::Green:
+      return colour::kGreen;
+    case RepairColour::Yellow:
+      return colour::kYellow;
+    case RepairColour::Red:
+      return colour::kRed;
+  }
+  return colour::kGreen;
+}
+
+// One blink step of a marked label.
+void Blink(ClickLabel* label, bool pending, int& phase) {
+  if (!pending) return;
+  if (phase == 1) {
+    phase = 2;
+    label->SetBackColor(colour::kRed);
+  } else if (phase == 2) {
+    phase = 1;
+    label->SetBackColor(colour::kYellow);
+  }
+}
+
+}  // namespace
+
+void Form1::ApplyLabelRule(ClickLabel* label, bool ok, bool nofixed, bool& pending, int& phase) {
+  RepairColour c = LabelRule(ok, nofixed, pending);
+  if (!ok) phase = 1;
+  label->SetBackColor(ColourOf(c));
+  label->SetToolTipText(pending ? QStringLiteral("1") : QString());
+}
+
+void Form1::ShowStatusMisc(bool Ok, bool Nofixed, int Index) {
+  ApplyLabelRule(LB_Misc[Index], Ok, Nofixed,
+                 g_.s.boat.RepairPending.Misc[static_cast<size_t>(Index)],
+                 miscPhase_[static_cast<size_t>(Index)]);
+}
+
+// Steps 17 and 18.
+void Form1::ShowSystemLabels() {
+  BoatCondition& b = g_.s.boat;
+  for (int index : kMiscRefreshOrder) {
+    SystemFlags f = MiscSystem(b, index);
+    ShowStatusMisc(*f.ok, *f.nofixed, index);
+  }
+  for (int e = 1; e <= 4; ++e) {
+    auto i = static_cast<size_t>(e);
+    ApplyLabelRule(LB_Engine[e], b.EngineOk[i], b.EngineNofixed[i], b.RepairPending.Engine[i],
+                   enginePhase_[i]);
+  }
+}
+
+void Form1::Timer2_Timer() {
+  const BoatCondition& b = g_.s.boat;
+  for (int i : kMiscLabels)
+    Blink(LB_Misc[i], b.RepairPending.Misc[static_cast<size_t>(i)],
+          miscPhase_[static_cast<size_t>(i)]);
+  for (int e = 1; e <= 4; ++e)
+    Blink(LB_Engine[e], b.RepairPending.Engine[static_cast<size_t>(e)],
+          enginePhase_[static_cast<size_t>(e)]);
+}
+
+void Form1::img_Tube_Click(int Index) {
+  TubeClick(g_, Index);
+  ShowAll();
+}
+
+// The labels' colours are the only record of the aim on screen.
+void Form1::LB_Target_Click(int Index) {
+  int tube = TubeOfLabel(Index);
+  for (int k = 4 * (tube - 1) + 1; k <= 4 * (tube - 1) + 4; ++k)
+    LB_Target[k]->SetBackColor(colour::kWhite);
+  if (AimTubeClick(g_, Index)) LB_Target[Index]->SetBackColor(colour::kRed);
+}
+
+void Form1::LBManevr_Click(int Index) {
+  g_.s.enc.Maneuver = Index;
+  ShowAll();
+}
+
+void Form1::IMG_Ship_Click(int Index) {
+  Guarded([this, Index] { LB_Ship_Click(g_, Index); });
+}
+
+void Form1::HScroll1_Change() {
+  g_.s.enc.Range = HScroll1->value();
+  ShowAll();
+}
+
+void Form1::VScroll1_Change() {
+  Encounter& e = g_.s.enc;
+  // The player reaches 1 and 2 only; 3 is the deep dive's.
+  if (e.Depth != 3 && VScroll1->value() == 3) VScroll1->setValue(2);
+  if (VScroll1->value() == 1 && e.Escort && e.Daytime) DebugTxt("Всплывать днем опасно - эскорт!");
+  e.Depth = VScroll1->value();
+  Timer1->start();
+  deepTarget_ = static_cast<float>(Shape3->height() - IMG_Deep->height()) / 2 *
+                    static_cast<float>(e.Depth - 1) +
+                static_cast<float>(Shape3->y());
+  ShowAll();
+}
+
+// A twentieth of the remaining way per tick; the stop test uses the distance
+// before the step, so the marker rests short of its target.
+void Form1::Timer1_Timer() {
+  double d = static_cast<double>(deepTarget_) - static_cast<double>(deepTop_);
+  deepTop_ = static_cast<float>(deepTop_ + d / 20);
+  IMG_Deep->move(IMG_Deep->x(), static_cast<int>(std::lround(deepTop_)));
+  if (std::fabs(d / 20) < 0.5) Timer1->stop();
+}

@@ -1,0 +1,331 @@
+// The one refresh of the main window from the game state.
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <cmath>
+
+#include "click_label.h"
+#include "command_button.h"
+#include "filled_shape.h"
+#include "form1.h"
+#include "format_mod.h"
+#include "frame_box.h"
+#include "modifiers.h"
+#include "picture_box.h"
+#include "picture_strip.h"
+#include "repairs.h"
+#include "status_bar.h"
+#include "targets.h"
+#include "text_forms.h"
+#include "theme.h"
+
+namespace {
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+int WholeBox(float routePos) {
+  return static_cast<int>(std::floor(routePos));
+}
+
+int TorpedoCell(const std::string& load) {
+  if (load == "S") return 1;
+  if (load == "E") return 2;
+  return 0;
+}
+
+}  // namespace
+
+void Form1::ShowAll() {
+  ShowStatusBar();
+  ShowGauges();
+  ShowEncounter();
+  ShowBarsAndArms();
+  ShowPatrolTrack();
+  ShowTubesAndReserves();
+  ShowTargets();
+  ShowCaptainAndCrew();
+  ShowSystemLabels();
+  Cmd("CMD_Gun")->SetCaption(
+      Q("Пушка " + std::string(kCrLf) + Signed(g_.s.enc.GunShots) + " выст."));
+  EnableCommands();
+  ShowModifiers();
+}
+
+// Step 1; panel 3 follows with the captain.
+void Form1::ShowStatusBar() {
+  const GameState& s = g_.s;
+  const std::string& patrol = g_.t.PatrolNames[s.patrol.PatrolIdx];
+  StatusBar1->SetPanelText(1,
+                           Q("Дата:" + Signed(s.campaign.Year) + " /" + Signed(s.campaign.Month)));
+  StatusBar1->SetPanelText(2, Q("Патруль:" + patrol));
+  StatusBar1->SetPanelText(5, Q("Общий тоннаж: " + SignedNum(s.captain.TotalTonnage) + " тонн"));
+  if (s.patrol.PatrolCancelled) StatusBar1->SetPanelText(2, Q("Патруль:" + patrol + " (отменен)"));
+  if (s.patrol.WeatherMission)
+    StatusBar1->SetPanelText(2, Q("Патруль:" + patrol + " (сбор метеоданных)"));
+  std::string extras;
+  if (s.patrol.GoodTorpedoes) extras += "Отличные торпеды | ";
+  if (s.patrol.SpareParts > 0) extras += "Запчасти:" + Signed(s.patrol.SpareParts) + " | ";
+  StatusBar1->SetPanelText(4, Q(extras));
+}
+
+// Steps 2 and 3.
+void Form1::ShowGauges() {
+  const GameState& s = g_.s;
+  switch (s.enc.Depth) {
+    case 1:
+      LB_Under->SetCaption(Q("Надводное"));
+      break;
+    case 2:
+      LB_Under->SetCaption(Q("Подводное"));
+      break;
+    case 3:
+      LB_Under->SetCaption(Q("На глубине"));
+      break;
+    default:
+      break;
+  }
+  LB_Hull->SetCaption(Q(Plain(s.boat.HullDamage)));
+  LB_Water->SetCaption(Q(Plain(s.boat.Flooding)));
+  Shape2->SetShapeWidth(static_cast<float>(IMG_Ship1->width()) / 8 *
+                        static_cast<float>(s.boat.HullDamage));
+  Shape1->SetShapeWidth(static_cast<float>(IMG_Ship2->width()) / 8 *
+                        static_cast<float>(s.boat.Flooding));
+}
+
+// Steps 4 to 7.
+void Form1::ShowEncounter() {
+  const Encounter& e = g_.s.enc;
+  IMG_Day->SetPicture(PC_DayNight->Cell(e.Daytime ? 0 : 1));
+  if (e.Detected) {
+    LB_Detect->SetCaption(Q("Обнаружена"));
+    LB_Detect->SetBackColor(colour::kRed);
+  } else {
+    LB_Detect->SetCaption(Q("Не обнаружена"));
+    LB_Detect->SetBackColor(colour::kWhite);
+  }
+  std::string level;
+  switch (e.EnemyLevel) {
+    case 1:
+      level = "Зеленые";
+      break;
+    case 2:
+      level = "Обученные";
+      break;
+    case 3:
+      level = "Ветераны";
+      break;
+    case 4:
+      level = "Элита";
+      break;
+    default:
+      break;
+  }
+  LB_Escort->SetCaption(QString());
+  LB_Escort->SetBackColor(colour::kWhite);
+  if (e.Escort) {
+    LB_Escort->SetCaption(Q("Эскорт" + std::string(kCrLf) + level));
+    LB_Escort->SetBackColor(colour::kRed);
+  }
+  if (e.Stage == 9) {
+    LB_Escort->SetCaption(Q("Самолет" + std::string(kCrLf) + level));
+    LB_Escort->SetBackColor(colour::kRed);
+  }
+  LB_Stage->SetCaption(Q("Стадия " + Signed(e.Stage)));
+}
+
+// Steps 8 to 10. Writing a bar with a new value runs its change handler,
+// and with it a nested refresh, before the next write.
+void Form1::ShowBarsAndArms() {
+  const GameState& s = g_.s;
+  std::string word;
+  switch (s.enc.Range) {
+    case 1:
+      word = "малая";
+      break;
+    case 2:
+      word = "средняя";
+      break;
+    case 3:
+      word = "большая";
+      break;
+    default:
+      break;
+  }
+  LB_Dist->SetCaption(Q("Дистанция: " + word));
+  HScroll1->setValue(s.enc.Range);
+  VScroll1->setValue(s.enc.Depth);
+  for (const auto& [i, icon] : IMG_GunAmmo.Members()) icon->setVisible(i < s.arms.GunAmmo);
+  LB_GunMode->setVisible(s.enc.GunMode);
+}
+
+// Step 11.
+void Form1::ShowPatrolTrack() {
+  const GameState& s = g_.s;
+  int patrol = s.patrol.PatrolIdx;
+  int boxes = g_.t.RouteLength(patrol);
+  int box = WholeBox(s.patrol.RoutePos);
+  for (int i = 1; i <= 10; ++i) {
+    ClickLabel* l = LB_Patrol[i];
+    if (i <= boxes) {
+      l->SetCaption(Q(g_.t.BoxNames[patrol][static_cast<size_t>(i)]));
+      l->SetBackColor(colour::kWhite);
+      if (box == i) l->SetBackColor(colour::kYellow);
+      l->setVisible(true);
+    } else {
+      l->setVisible(false);
+    }
+  }
+  LB_Patrol[0]->SetBackColor(box == 0 ? colour::kYellow : colour::kWhite);
+}
+
+// Steps 12 and 13.
+void Form1::ShowTubesAndReserves() {
+  const Armament& a = g_.s.arms;
+  for (const auto& [i, icon] : IMG_TorPG.Members()) icon->setVisible(i < a.SteamTorpedoes);
+  for (const auto& [i, icon] : IMG_TorEL.Members()) icon->setVisible(i < a.ElectricTorpedoes);
+  IMG_TorA->setVisible(!a.AftReload.empty());
+  for (int t = 1; t <= 5; ++t)
+    IMG_Tube[t]->SetPicture(PC_Tor->Cell(TorpedoCell(a.TubeLoad[static_cast<size_t>(t)])));
+}
+
+// Step 14.
+void Form1::ShowTargets() {
+  const GameState& s = g_.s;
+  for (int i = 1; i <= 4; ++i) {
+    const TargetSlot& slot = s.targets[static_cast<size_t>(i)];
+    std::string text;
+    LB_ShipHull[i]->SetCaption(QString());
+    IMG_Ship[i]->SetPicture(PC_Ships->Cell(slot.ShipPic));
+    if (slot.ShipHits > 0 && s.enc.Stage > 0) {
+      text = slot.ShipName + " (" + slot.ShipTonnage + " тонн)";
+      LB_ShipHull[i]->SetCaption(Q(Plain(slot.ShipHits)));
+    }
+    if (!slot.ShipTonnage.empty() && slot.ShipHits == 0) {
+      text = slot.ShipName + " (" + slot.ShipTonnage + " тонн)" + " потоплен";
+      LB_ShipHull[i]->SetCaption(QString());
+    }
+    LB_Ship[i]->SetCaption(Q(text));
+    LB_ShipHull[i]->SetForeColor(slot.ShipDamaged ? colour::kYellow : colour::kWhite);
+  }
+}
+
+// Steps 15 and 16.
+void Form1::ShowCaptainAndCrew() {
+  const GameState& s = g_.s;
+  const GameTables& t = g_.t;
+  std::string medals;
+  for (int m = 1; m <= s.captain.Medals; ++m) medals += t.MedalNames[static_cast<size_t>(m)] + ", ";
+  StatusBar1->SetPanelText(3, Q("Капитан: " + t.RankNames[static_cast<size_t>(s.captain.Rank)] +
+                                " Медали: " + medals + " Удача:" + Signed(s.captain.Luck)));
+
+  FR_Crew->SetCaption(Q("Команда: " + t.CrewLevelNames[static_cast<size_t>(s.crew.CrewLevel)]));
+  for (int i = 1; i <= 10; ++i) {
+    int w = s.crew.CrewWounds[static_cast<size_t>(i)];
+    QColor back = colour::kWhite;
+    std::string status = "ok";
+    std::string extra;
+    if (w == 1) {
+      status = "легко ранен";
+      back = colour::kYellow;
+    }
+    if (w >= 2 && w <= 4) {
+      status = "тяжело ранен (" + Plain(w) + ")";
+      back = colour::kYellow;
+    }
+    if (w >= 5) {
+      status = "убит";
+      back = colour::kRed;
+    }
+    if (s.crew.CrewExpert[static_cast<size_t>(i)] > 0) extra = " (Эксперт)";
+    if (i == 1) extra = t.RankNames[static_cast<size_t>(s.captain.Rank)];
+    LBCrew[i]->SetBackColor(back);
+    LBCrew[i]->SetCaption(
+        Q(t.CrewPosNames[static_cast<size_t>(i)] + kCrLf + status + kCrLf + extra));
+  }
+}
+
+// Steps 20 to 23: exactly the commands the stage allows.
+void Form1::EnableCommands() {
+  const GameState& s = g_.s;
+  const Encounter& e = s.enc;
+  for (const char* name :
+       {"CMD_Move", "CMD_MoveBack1", "CMD_Radar", "CMD_Night", "CMD_Attack", "CMD_TorpedoAttack",
+        "CMD_NoAttack", "CMD_Zenit", "CMD_Gun", "CMD_Deep", "CMD_Chase"})
+    Cmd(name)->setEnabled(false);
+  OP_Target[0]->setVisible(false);
+  OP_Target[1]->setVisible(false);
+  HScroll1->setEnabled(true);
+  VScroll1->setEnabled(true);
+
+  Cmd("CMD_Fix")->setEnabled(s.campaign.PortMonths > 0 && WholeBox(s.patrol.RoutePos) == 0);
+
+  for (int k = 1; k <= 6; ++k) LBManevr[k]->setVisible(false);
+
+  bool squares = false;
+  switch (e.Stage) {
+    case 0:
+      Cmd("CMD_Move")->setEnabled(true);
+      if (s.patrol.PatrolCancelled) Cmd("CMD_MoveBack1")->setEnabled(true);
+      break;
+    case 1:
+      Cmd("CMD_Radar")->setEnabled(true);
+      break;
+    case 2:
+      Cmd("CMD_NoAttack")->setEnabled(true);
+      if (!s.patrol.PatrolCancelled && !s.patrol.WeatherMission) {
+        if (e.ContactType != "O" && e.Daytime) Cmd("CMD_Night")->setEnabled(true);
+        Cmd("CMD_Attack")->setEnabled(true);
+      }
+      break;
+    case 3:
+      if (!e.Detected && !e.TorpedoFired) Cmd("CMD_TorpedoAttack")->setEnabled(true);
+      if (e.Depth == 1 && !e.GunSpent && s.boat.GunOk && !e.Escort)
+        Cmd("CMD_Gun")->setEnabled(true);
+      Cmd("CMD_NoAttack")->setEnabled(true);
+      HScroll1->setEnabled(false);
+      VScroll1->setEnabled(false);
+      squares = true;
+      break;
+    case 4:
+      Cmd("CMD_NoAttack")->setEnabled(true);
+      if (e.CombatRound > 1) Cmd("CMD_Deep")->setEnabled(true);
+      VScroll1->setEnabled(false);
+      HScroll1->setEnabled(false);
+      squares = true;
+      break;
+    case 5:
+      if (!e.Detected) Cmd("CMD_Chase")->setEnabled(true);
+      Cmd("CMD_NoAttack")->setEnabled(true);
+      VScroll1->setEnabled(false);
+      if (DamageShip(g_) && e.ContactType == "C") {
+        OP_Target[0]->setVisible(true);
+        OP_Target[1]->setVisible(true);
+      }
+      squares = true;
+      break;
+    case 9:
+      Cmd("CMD_Zenit")->setEnabled(true);
+      VScroll1->setEnabled(false);
+      break;
+    default:
+      break;
+  }
+  if (squares)
+    for (int k = 1; k <= 6; ++k) {
+      LBManevr[k]->setVisible(true);
+      LBManevr[k]->SetBackColor(k == e.Maneuver ? colour::kRed : colour::kLightYellow);
+    }
+}
+
+// Step 24.
+void Form1::ShowModifiers() {
+  std::string text;
+  text += "Обнаружение эскортом: " + FormatMod(EscortDetectMod(g_)) + kCrLf;
+  text += "Атака врага: " + FormatMod(EnemyAttackMod(g_)) + kCrLf;
+  text += "Атака самолета: " + FormatMod(AircraftAttackMod(g_)) + kCrLf;
+  text += "Торпедный залп: " + FormatMod(SalvoMod(g_)) + kCrLf;
+  text += "Выстрел пушки: " + FormatMod(GunMod(g_)) + kCrLf;
+  LB_Mzk->SetCaption(Q(text));
+}

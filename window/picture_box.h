@@ -1,0 +1,48 @@
+// A picture control: shows a stored drawing (SVG resource) or a picture cut
+// from a strip, stretched to its size or drawn at its own size, with an
+// optional size-to-picture, a free tag and a click with its array index.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent);
+  ~PictureBox() override;
+  static PictureBox* CloneOf(const PictureBox& tmpl);
+
+  // A drawing from the resources; nothing shows while the file is missing.
+  void SetDrawing(const QString& resource);
+  // A picture, or none for a null pixmap.
+  void SetPicture(const QPixmap& picture);
+  const QPixmap& Picture() const { return picture_; }
+  bool HasPicture() const;
+  void SetStretch(bool on) { stretch_ = on; }
+  void SetAutoSize(bool on) { autoSize_ = on; }
+  int Index() const { return index_; }
+  void SetIndex(int index) { index_ = index; }
+
+ signals:
+  void clicked(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  std::shared_ptr<QSvgRenderer> drawing_;
+  QString resource_;
+  QPixmap picture_;
+  bool stretch_ = false;
+  bool autoSize_ = false;
+  int index_ = 0;
+  bool pressed_ = false;
+};

@@ -1,0 +1,32 @@
+// The background picture of the current sea area, or of the port.
+#include <QFileInfo>
+#include <QPixmap>
+#include <cmath>
+#include <filesystem>
+
+#include "form1.h"
+#include "text_forms.h"
+
+void Form1::ShowSeaPicture() {
+  const std::string sep(1, static_cast<char>(std::filesystem::path::preferred_separator));
+  int b = static_cast<int>(std::floor(g_.s.patrol.RoutePos));
+  std::string folder = g_.ProgramFolder + sep + "img" + sep;
+  if (b == 0)
+    picturePath_ = folder + "uboat0.jpg";
+  else
+    picturePath_ = folder + "uboat" +
+                   Plain(g_.t.RouteTables[static_cast<size_t>(g_.s.patrol.PatrolIdx)].at(
+                       static_cast<size_t>(b))) +
+                   ".jpg";
+  if (!bFileExists(picturePath_)) return;
+  // A file that is not a readable picture leaves the background as it was.
+  QPixmap picture;
+  if (!picture.load(QString::fromStdString(picturePath_))) return;
+  background_ = picture;
+  update();
+}
+
+bool Form1::bFileExists(const std::string& sFile) const {
+  QFileInfo info(QString::fromStdString(sFile));
+  return info.exists() && info.isFile();
+}
