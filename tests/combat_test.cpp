@@ -522,3 +522,46 @@ TEST(Zenit, AircraftContactEnds) {
   EXPECT_EQ(tg.s.enc.Stage, 0);
   EXPECT_EQ(tg.s.enc.ContactType, "");
 }
+
+// After a luck rescue in the evasion's escort test the round still counts and
+// the stage follows the detection: 4.
+TEST(Evade, LuckRescueStillEndsDetected) {
+  TestGame tg;
+  auto& s = tg.s;
+  Sighted(tg, "E", true);
+  s.enc.Stage = 3;
+  s.enc.CombatRound = 1;
+  s.enc.Maneuver = 1;
+  s.enc.EnemyLevel = 2;
+  s.enc.Depth = 2;
+  s.captain.Luck = 1;
+  s.campaign.PortMonths = 3;
+  // Detected at 12; attack 12 + 1 = 13 after the enemy strikes square 3; rescue and refit.
+  tg.rng.Dice({6, 6, 6, 6, 3, 6, 6, 6, 6});
+  CMD_NoAttack_Click(tg.g);
+  EXPECT_EQ(s.captain.Luck, 0);
+  EXPECT_EQ(s.patrol.RoutePos, 0.0f);
+  EXPECT_EQ(s.enc.Stage, 4);
+  EXPECT_EQ(s.enc.CombatRound, 2);
+  EXPECT_EQ(s.enc.Depth, 2);
+  EXPECT_EQ(tg.win.lines.back(), " 2 раунд боя");
+  EXPECT_EQ(tg.rng.Left(), 0u);
+}
+
+// After a luck rescue in the pursuit's first round the stage stays 0, submerged.
+TEST(Chase, LuckRescueLeavesStageZero) {
+  TestGame tg;
+  auto& s = tg.s;
+  AfterRound(tg, "E", true);
+  s.enc.Range = 1;
+  tg.win.rangeBar = 1;
+  s.captain.Luck = 1;
+  s.campaign.PortMonths = 3;
+  // Kept, escorted, day; detected at 12, attack 13; rescue and refit.
+  tg.rng.Dice({1, 1, 1, 6, 6, 6, 6, 6, 6, 6, 6});
+  CMD_Chase_Click(tg.g);
+  EXPECT_EQ(s.captain.Luck, 0);
+  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Depth, 2);
+  EXPECT_EQ(tg.rng.Left(), 0u);
+}

@@ -400,3 +400,45 @@ TEST(Cancel, OnlyAtSeaAndOnlyOnce) {
   EXPECT_EQ(tg.win.lines.size(), 1u);
   EXPECT_EQ(tg.win.refreshes, refreshes);
 }
+
+// A luck rescue in the loss test refits the boat; the move then sails the new
+// patrol out of port into box 1 and resolves it.
+TEST(Move, LuckRescueInTheLossTestThenSailsOn) {
+  TestGame tg;
+  auto& s = tg.s;
+  PlaceBoat(tg, 1, 3);
+  s.boat.HullDamage = 8;
+  s.captain.Luck = 1;
+  s.campaign.PortMonths = 3;
+  // The rescue's patrol; a 4-month refit and its patrol; then box 1, quiet.
+  tg.rng.Dice({6, 6, 6, 6}).Face(12, 5).Die(1);
+  CMD_Move_Click(tg.g);
+  EXPECT_EQ(s.captain.Luck, 0);
+  EXPECT_EQ(s.boat.HullDamage, 0);
+  EXPECT_EQ(s.patrol.RoutePos, 1.0f);
+  EXPECT_EQ(s.campaign.Year, 1940);
+  EXPECT_EQ(s.campaign.Month, 2);
+  EXPECT_EQ(s.campaign.PortMonths, 1);
+  EXPECT_EQ(tg.win.text, "Дата: 1940/2 Бискайский залив\r\n" + kDashes + ">Все спокойно\r\n");
+  EXPECT_EQ(tg.win.lines.front(), "Капитану повезло, его спасли от гибели!");
+  EXPECT_EQ(tg.rng.Left(), 0u);
+}
+
+// A rescue inside the air attack out of the sun: the event still counts, now
+// for the newly assigned patrol.
+TEST(Move, LuckRescueInTheAirAttackSpendsTheNewPatrolsEvent) {
+  TestGame tg;
+  auto& s = tg.s;
+  PlaceBoat(tg, 1, 1);
+  s.boat.HydrophoneOk = false;  // +1: an attack roll of 13 sinks the boat
+  s.captain.Luck = 1;
+  s.campaign.PortMonths = 3;
+  tg.rng.Face(12, 12).Dice({1, 2, 6, 6, 2, 3, 2, 3});
+  CMD_Move_Click(tg.g);
+  EXPECT_EQ(s.patrol.PatrolIdx, 3);
+  EXPECT_EQ(s.patrol.RoutePos, 0.0f);
+  EXPECT_TRUE(s.patrol.RandomEventDone);
+  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(tg.win.lines.back(), "Враг не нанес повреждений");
+  EXPECT_EQ(tg.rng.Left(), 0u);
+}
