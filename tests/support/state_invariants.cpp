@@ -159,7 +159,9 @@ std::string BrokenInvariant(const Game& g) {
     std::ostringstream msg;
     msg.precision(15);
     msg << "TotalTonnage " << s.captain.TotalTonnage << " but the journal holds " << logged;
-    c.That(std::fabs(logged - s.captain.TotalTonnage) <= 1e-6 * std::max(1.0, logged), msg.str());
+    c.That(logged == s.captain.TotalTonnage ||
+               std::fabs(logged - s.captain.TotalTonnage) <= 1e-6 * std::max(1.0, logged),
+           msg.str());
   }
   return c.out.str();
 }
