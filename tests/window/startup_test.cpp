@@ -1,5 +1,98 @@
+// The window as start-up leaves it, and a start-up that cannot go on.
+#include <QDir>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
 #include "form_fixture.h"
+#include "picture_box.h"
+
+TEST_F(FormTest, OnlyMoveCancelAndJournalAreEnabledAfterStartup) {
+  EXPECT_EQ(EnabledCommands(), (std::vector<std::string>{"CMD_Move", "CMD_Cancel", "CMD_Log"}));
+  EXPECT_EQ(Utf8(Button("CMD_Move")->Caption()), "Плыть >");
+  EXPECT_EQ(Utf8(Button("CMD_Cancel")->Caption()), "Отмена патруля");
+  EXPECT_EQ(Utf8(Button("CMD_Log")->Caption()), "Журнал");
+}
+
+TEST_F(FormTest, RefreshedCaptionsReplaceTheirDesignTexts) {
+  EXPECT_EQ(Caption("LB_Stage"), "Стадия  0");
+  EXPECT_EQ(Caption("LB_Dist"), "Дистанция: средняя");
+  EXPECT_EQ(Caption("LB_Under"), "Надводное");
+  EXPECT_EQ(Caption("LB_Detect"), "Не обнаружена");
+  EXPECT_EQ(Caption("LB_Escort"), "");
+  EXPECT_EQ(Caption("LB_Ship(1)"), "");
+  EXPECT_EQ(Caption("LB_ShipHull(1)"), "");
+}
+
+// The first refresh moves the range bar from its laid-out 1 to Range 2; the
+// depth bar already stands at 1, so the marker has not moved.
+TEST_F(FormTest, StartupMovesOnlyTheRangeBar) {
+  EXPECT_EQ(Find<QScrollBar>("HScroll1")->value(), 2);
+  EXPECT_EQ(Find<QScrollBar>("VScroll1")->value(), 1);
+  EXPECT_EQ(s.enc.Range, 2);
+  EXPECT_FALSE(form.Timer1On());
+  EXPECT_EQ(Find<PictureBox>("IMG_Deep")->y(), 56);
+  EXPECT_FLOAT_EQ(form.DeepTop(), 56);
+}
+
+// Label k belongs to tube (k-1) div 4 + 1 and stands for slot (k-1) mod 4 + 1;
+// the row starts one label width left of the tube, 3 px below it.
+TEST_F(FormTest, TubeTargetLabelsStandUnderTheirTubes) {
+  EXPECT_TRUE(Label("LB_Target(0)")->isHidden());
+  for (int k = 1; k <= 20; ++k) {
+    std::string name = "LB_Target(" + std::to_string(k) + ")";
+    ClickLabel* l = Label(name.c_str());
+    ASSERT_NE(l, nullptr);
+    int tube = (k - 1) / 4 + 1;
+    int i = (k - 1) % 4;
+    std::string tubeName = "IMG_Tube(" + std::to_string(tube) + ")";
+    PictureBox* t = Find<PictureBox>(tubeName.c_str());
+    EXPECT_FALSE(l->isHidden()) << name;
+    EXPECT_EQ(Utf8(l->Caption()), std::to_string(i + 1)) << name;
+    EXPECT_EQ(l->size(), QSize(15, 15)) << name;
+    EXPECT_EQ(l->x(), t->x() + i * 17 - 15) << name;
+    EXPECT_EQ(l->y(), t->y() + 43) << name;
+  }
+  // The aft tube at (76, 396): its labels start at 61, 439.
+  EXPECT_EQ(Label("LB_Target(17)")->pos(), QPoint(61, 439));
+  EXPECT_EQ(Label("LB_Target(20)")->pos(), QPoint(112, 439));
+}
+
+// The ten shell icons stand in a row 2 px apart; all show with 10 shells.
+TEST_F(FormTest, ShellIconsFormOneRow) {
+  for (int i = 0; i <= 9; ++i) {
+    std::string name = "IMG_GunAmmo(" + std::to_string(i) + ")";
+    PictureBox* p = Find<PictureBox>(name.c_str());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->pos(), QPoint(248 + i * 12, 72)) << name;
+    EXPECT_FALSE(p->isHidden()) << name;
+  }
+}
+
+TEST_F(FormTest, MessageBoxKeepsItsDesignTextAboveThePatrolLine) {
+  const std::string design =
+      "Ваша подлодка готова к плаванью, капитан!\r\n"
+      "------------------------------------------\r\n";
+  ASSERT_GT(form.MessageText().size(), design.size());
+  EXPECT_EQ(form.MessageText().substr(0, design.size()), design);
+  EXPECT_EQ(form.MessageText()[design.size()], '>');
+}
+
+TEST_F(FormTest, WindowIsFixedAndCaptioned) {
+  EXPECT_EQ(Utf8(form.windowTitle()), "The Drennar 39-43");
+  EXPECT_EQ(form.size(), QSize(1390, 839));
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_FALSE(form.windowIcon().isNull());
+}
 
 TEST_F(FormTest, ScreenshotAfterStartup) {
   Screenshot("form1_start.png");
+}
+
+// A missing ship list stops the start-up before the window is shown.
+TEST(FormStartup, MissingShipListThrowsBeforeTheWindowShows) {
+  QTemporaryDir empty;
+  Form1 form;
+  form.game().ProgramFolder = QDir::toNativeSeparators(empty.path()).toStdString();
+  EXPECT_THROW(form.FormLoad(), StartupError);
+  EXPECT_FALSE(form.isVisible());
 }
