@@ -116,173 +116,8 @@ class SoakWindow : public GameWindow {
   bool keepLines_;
 };
 
-enum class Kind {
-  Move,
-  MoveBack1,
-  Radar,
-  Night,
-  Attack,
-  TorpedoAttack,
-  NoAttack,
-  Zenit,
-  Gun,
-  Deep,
-  Chase,
-  Fix,
-  Cancel,
-  Journal,
-  Tube,
-  Aim,
-  Square,
-  RangeBar,
-  DepthBar,
-  Misc,
-  Engine,
-  Ship,
-  Pursuit,
-};
-
-struct Act {
-  Kind kind;
-  int arg = 0;
-};
-
-std::string Name(const Act& a) {
-  static const char* const kNames[] = {
-      "CMD_Move",     "CMD_MoveBack1", "CMD_Radar", "CMD_Night", "CMD_Attack", "CMD_TorpedoAttack",
-      "CMD_NoAttack", "CMD_Zenit",     "CMD_Gun",   "CMD_Deep",  "CMD_Chase",  "CMD_Fix",
-      "CMD_Cancel",   "CMD_Log",       "img_Tube",  "LB_Target", "LBManevr",   "HScroll1",
-      "VScroll1",     "LB_Misc",       "LB_Engine", "IMG_Ship",  "OP_Target"};
-  std::string n = kNames[static_cast<int>(a.kind)];
-  switch (a.kind) {
-    case Kind::Tube:
-    case Kind::Aim:
-    case Kind::Square:
-    case Kind::RangeBar:
-    case Kind::DepthBar:
-    case Kind::Misc:
-    case Kind::Engine:
-    case Kind::Ship:
-    case Kind::Pursuit:
-      n += "(" + std::to_string(a.arg) + ")";
-      break;
-    default:
-      break;
-  }
-  return n;
-}
-
-class Player {
- public:
-  explicit Player(unsigned seed) : gen_(seed) {}
-
-  Act Choose(const Game& g) {
-    const GameState& s = g.s;
-    const StageCommands c = CommandsFor(g);
-    const int stage = s.enc.Stage;
-    options_.clear();
-    total_ = 0;
-    if (c.Move) Add({Kind::Move}, 4);
-    if (c.MoveBack1) Add({Kind::MoveBack1}, 1);
-    if (c.Radar) Add({Kind::Radar}, 4);
-    if (c.Night) Add({Kind::Night}, 1.5);
-    if (c.Attack) Add({Kind::Attack}, 4);
-    if (c.TorpedoAttack) Add({Kind::TorpedoAttack}, Aimed(s) > 0 ? Aimed(s) : 0.3);
-    if (c.NoAttack) Add({Kind::NoAttack}, stage == 2 ? 1 : 2.5);
-    if (c.Zenit) Add({Kind::Zenit}, 4);
-    if (c.Gun) Add({Kind::Gun}, 1.5);
-    if (c.Deep) Add({Kind::Deep}, 1);
-    if (c.Chase) Add({Kind::Chase}, 2);
-    if (c.Fix) Add({Kind::Fix}, 5);
-    Add({Kind::Tube, ChooseTube(s)}, stage == 3 ? 3 : 1);
-    Add({Kind::Aim, (ChooseAim(s) - 1) * 4 + ChooseSlot(s)}, stage == 3 ? 3 : 0.5);
-    if (c.Squares) Add({Kind::Square, Pick(1, 6)}, s.enc.Maneuver == 0 ? 3 : 1);
-    if (c.RangeBar) Add({Kind::RangeBar, Pick(1, 3)}, 0.5);
-    if (c.DepthBar) Add({Kind::DepthBar, Pick(1, 3)}, 0.5);
-    AddRepair(s);
-    Add({Kind::Ship, ChooseSlot(s)}, s.enc.GunMode ? 3 : 0.2);
-    if (c.PursuitChoice) Add({Kind::Pursuit, Pick(0, 1)}, 1);
-    Add({Kind::Journal}, 0.1);
-    Add({Kind::Cancel}, 0.05);
-
-    double r = Uniform() * total_;
-    for (const auto& [act, w] : options_) {
-      if (r < w) return act;
-      r -= w;
-    }
-    return options_.back().first;
-  }
-
- private:
-  void Add(Act a, double w) {
-    options_.emplace_back(a, w);
-    total_ += w;
-  }
-  double Uniform() { return static_cast<double>(gen_() >> 5) / 134217728.0; }
-  int Pick(int lo, int hi) {
-    return lo + static_cast<int>(gen_() % static_cast<unsigned>(hi - lo + 1));
-  }
-
-  // Loaded tubes aimed at a ship afloat.
-  static int Aimed(const GameState& s) {
-    int n = 0;
-    for (int i = 1; i <= 5; ++i) {
-      const int t = s.arms.TubeTarget[i];
-      n += !s.arms.TubeLoad[i].empty() && t > 0 && s.targets[t].ShipHits > 0;
-    }
-    return n;
-  }
-
-  // A loaded tube not yet aimed at a ship afloat, more often than not.
-  int ChooseAim(const GameState& s) {
-    std::vector<int> open;
-    for (int i = 1; i <= 5; ++i) {
-      const int t = s.arms.TubeTarget[i];
-      if (!s.arms.TubeLoad[i].empty() && (t == 0 || s.targets[t].ShipHits == 0)) open.push_back(i);
-    }
-    if (open.empty() || Pick(1, 10) > 7) return Pick(1, 5);
-    return open[Pick(0, static_cast<int>(open.size()) - 1)];
-  }
-
-  // An empty tube more often than not, so that attacks get loaded.
-  int ChooseTube(const GameState& s) {
-    std::vector<int> empty;
-    for (int i = 1; i <= 5; ++i)
-      if (s.arms.TubeLoad[i].empty()) empty.push_back(i);
-    if (empty.empty() || Pick(1, 10) > 8) return Pick(1, 5);
-    return empty[Pick(0, static_cast<int>(empty.size()) - 1)];
-  }
-
-  // The first ship afloat most of the time, so torpedoes gather on it;
-  // another ship afloat or any slot now and then.
-  int ChooseSlot(const GameState& s) {
-    std::vector<int> afloat;
-    for (int i = 1; i <= 4; ++i)
-      if (s.targets[i].ShipHits > 0) afloat.push_back(i);
-    const int r = Pick(1, 10);
-    if (afloat.empty() || r > 9) return Pick(1, 4);
-    if (r > 6) return afloat[Pick(0, static_cast<int>(afloat.size()) - 1)];
-    return afloat.front();
-  }
-
-  // A blinking label most of the time, any label now and then.
-  void AddRepair(const GameState& s) {
-    std::vector<Act> pending;
-    for (int i : kMiscLabels)
-      if (s.boat.RepairPending.Misc[i]) pending.push_back({Kind::Misc, i});
-    for (int e = 1; e <= 4; ++e)
-      if (s.boat.RepairPending.Engine[e]) pending.push_back({Kind::Engine, e});
-    if (!pending.empty()) Add(pending[Pick(0, static_cast<int>(pending.size()) - 1)], 2);
-    if (Pick(1, 2) == 1)
-      Add({Kind::Misc, kMiscLabels[Pick(0, 9)]}, 0.2);
-    else
-      Add({Kind::Engine, Pick(1, 4)}, 0.2);
-  }
-
-  std::mt19937 gen_;
-  std::vector<std::pair<Act, double>> options_;
-  double total_ = 0;
-};
+using Kind = SoakAction::Kind;
+using Act = SoakAction;
 
 void Perform(Game& g, SoakWindow& win, const Act& a, SoakCareer& out) {
   switch (a.kind) {
@@ -386,6 +221,137 @@ std::string BrokenFinalBox(const Game& g, const SoakWindow& win, const CareerOve
 
 }  // namespace
 
+std::string SoakAction::Name() const {
+  static const char* const kNames[] = {
+      "CMD_Move",     "CMD_MoveBack1", "CMD_Radar", "CMD_Night", "CMD_Attack", "CMD_TorpedoAttack",
+      "CMD_NoAttack", "CMD_Zenit",     "CMD_Gun",   "CMD_Deep",  "CMD_Chase",  "CMD_Fix",
+      "CMD_Cancel",   "CMD_Log",       "IMG_Tube",  "LB_Target", "LBManevr",   "HScroll1",
+      "VScroll1",     "LB_Misc",       "LB_Engine", "IMG_Ship",  "OP_Target"};
+  std::string n = kNames[static_cast<int>(kind)];
+  switch (kind) {
+    case SoakAction::Kind::Tube:
+    case SoakAction::Kind::Aim:
+    case SoakAction::Kind::Square:
+    case SoakAction::Kind::RangeBar:
+    case SoakAction::Kind::DepthBar:
+    case SoakAction::Kind::Misc:
+    case SoakAction::Kind::Engine:
+    case SoakAction::Kind::Ship:
+    case SoakAction::Kind::Pursuit:
+      n += "(" + std::to_string(arg) + ")";
+      break;
+    default:
+      break;
+  }
+  return n;
+}
+
+SoakPlayer::SoakPlayer(unsigned seed) : gen_(seed) {}
+
+SoakAction SoakPlayer::Choose(const Game& g) {
+  const GameState& s = g.s;
+  const StageCommands c = CommandsFor(g);
+  const int stage = s.enc.Stage;
+  options_.clear();
+  total_ = 0;
+  if (c.Move) Add({SoakAction::Kind::Move}, 4);
+  if (c.MoveBack1) Add({SoakAction::Kind::MoveBack1}, 1);
+  if (c.Radar) Add({SoakAction::Kind::Radar}, 4);
+  if (c.Night) Add({SoakAction::Kind::Night}, 1.5);
+  if (c.Attack) Add({SoakAction::Kind::Attack}, 4);
+  if (c.TorpedoAttack) Add({SoakAction::Kind::TorpedoAttack}, Aimed(s) > 0 ? Aimed(s) : 0.3);
+  if (c.NoAttack) Add({SoakAction::Kind::NoAttack}, stage == 2 ? 1 : 2.5);
+  if (c.Zenit) Add({SoakAction::Kind::Zenit}, 4);
+  if (c.Gun) Add({SoakAction::Kind::Gun}, 1.5);
+  if (c.Deep) Add({SoakAction::Kind::Deep}, 1);
+  if (c.Chase) Add({SoakAction::Kind::Chase}, 2);
+  if (c.Fix) Add({SoakAction::Kind::Fix}, 5);
+  Add({SoakAction::Kind::Tube, ChooseTube(s)}, stage == 3 ? 3 : 1);
+  Add({SoakAction::Kind::Aim, (ChooseAim(s) - 1) * 4 + ChooseSlot(s)}, stage == 3 ? 3 : 0.5);
+  if (c.Squares) Add({SoakAction::Kind::Square, Pick(1, 6)}, s.enc.Maneuver == 0 ? 3 : 1);
+  if (c.RangeBar) Add({SoakAction::Kind::RangeBar, Pick(1, 3)}, 0.5);
+  if (c.DepthBar) Add({SoakAction::Kind::DepthBar, Pick(1, 3)}, 0.5);
+  AddRepair(s);
+  Add({SoakAction::Kind::Ship, ChooseSlot(s)}, s.enc.GunMode ? 3 : 0.2);
+  if (c.PursuitChoice) Add({SoakAction::Kind::Pursuit, Pick(0, 1)}, 1);
+  Add({SoakAction::Kind::Journal}, 0.1);
+  Add({SoakAction::Kind::Cancel}, 0.05);
+
+  double r = Uniform() * total_;
+  for (const auto& [act, w] : options_) {
+    if (r < w) return act;
+    r -= w;
+  }
+  return options_.back().first;
+}
+
+void SoakPlayer::Add(SoakAction a, double w) {
+  options_.emplace_back(a, w);
+  total_ += w;
+}
+double SoakPlayer::Uniform() {
+  return static_cast<double>(gen_() >> 5) / 134217728.0;
+}
+int SoakPlayer::Pick(int lo, int hi) {
+  return lo + static_cast<int>(gen_() % static_cast<unsigned>(hi - lo + 1));
+}
+
+// Loaded tubes aimed at a ship afloat.
+int SoakPlayer::Aimed(const GameState& s) {
+  int n = 0;
+  for (int i = 1; i <= 5; ++i) {
+    const int t = s.arms.TubeTarget[i];
+    n += !s.arms.TubeLoad[i].empty() && t > 0 && s.targets[t].ShipHits > 0;
+  }
+  return n;
+}
+
+// A loaded tube not yet aimed at a ship afloat, more often than not.
+int SoakPlayer::ChooseAim(const GameState& s) {
+  std::vector<int> open;
+  for (int i = 1; i <= 5; ++i) {
+    const int t = s.arms.TubeTarget[i];
+    if (!s.arms.TubeLoad[i].empty() && (t == 0 || s.targets[t].ShipHits == 0)) open.push_back(i);
+  }
+  if (open.empty() || Pick(1, 10) > 7) return Pick(1, 5);
+  return open[Pick(0, static_cast<int>(open.size()) - 1)];
+}
+
+// An empty tube more often than not, so that attacks get loaded.
+int SoakPlayer::ChooseTube(const GameState& s) {
+  std::vector<int> empty;
+  for (int i = 1; i <= 5; ++i)
+    if (s.arms.TubeLoad[i].empty()) empty.push_back(i);
+  if (empty.empty() || Pick(1, 10) > 8) return Pick(1, 5);
+  return empty[Pick(0, static_cast<int>(empty.size()) - 1)];
+}
+
+// The first ship afloat most of the time, so torpedoes gather on it;
+// another ship afloat or any slot now and then.
+int SoakPlayer::ChooseSlot(const GameState& s) {
+  std::vector<int> afloat;
+  for (int i = 1; i <= 4; ++i)
+    if (s.targets[i].ShipHits > 0) afloat.push_back(i);
+  const int r = Pick(1, 10);
+  if (afloat.empty() || r > 9) return Pick(1, 4);
+  if (r > 6) return afloat[Pick(0, static_cast<int>(afloat.size()) - 1)];
+  return afloat.front();
+}
+
+// A blinking label most of the time, any label now and then.
+void SoakPlayer::AddRepair(const GameState& s) {
+  std::vector<SoakAction> pending;
+  for (int i : kMiscLabels)
+    if (s.boat.RepairPending.Misc[i]) pending.push_back({SoakAction::Kind::Misc, i});
+  for (int e = 1; e <= 4; ++e)
+    if (s.boat.RepairPending.Engine[e]) pending.push_back({SoakAction::Kind::Engine, e});
+  if (!pending.empty()) Add(pending[Pick(0, static_cast<int>(pending.size()) - 1)], 2);
+  if (Pick(1, 2) == 1)
+    Add({SoakAction::Kind::Misc, kMiscLabels[Pick(0, 9)]}, 0.2);
+  else
+    Add({SoakAction::Kind::Engine, Pick(1, 4)}, 0.2);
+}
+
 SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
   SoakCareer out;
   out.seed = seed;
@@ -394,7 +360,7 @@ SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
   Game g(rng, win);
   win.Attach(&g);
   g.ProgramFolder = options.folder.empty() ? ProgramFolder() : options.folder;
-  Player player(seed);
+  SoakPlayer player(seed);
   std::deque<std::string> recent;
 
   auto fail = [&](const std::string& what) {
@@ -419,7 +385,7 @@ SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
 
   while (out.failure.empty() && out.actions < options.maxActions) {
     const Act act = player.Choose(g);
-    const std::string name = Name(act);
+    const std::string name = act.Name();
     if (options.keepHistory) {
       out.history.push_back(name);
     } else {

@@ -7,10 +7,14 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "random_source.h"
+
+struct Game;
+struct GameState;
 
 // The production generator with a fixed seed: the load handler's clock seed
 // is ignored. Counts the draws and stops a step that draws without end.
@@ -25,6 +29,64 @@ class SeededProductionRandom : public ProductionRandom {
 
 // Thrown from Draw when one step has drawn more than its limit.
 struct EndlessDraws {};
+
+// One thing the player does: a command, a click on a label or picture with
+// its index, a scroll bar moved to a value, a pursuit choice (1 "Конвой").
+struct SoakAction {
+  enum class Kind {
+    Move,
+    MoveBack1,
+    Radar,
+    Night,
+    Attack,
+    TorpedoAttack,
+    NoAttack,
+    Zenit,
+    Gun,
+    Deep,
+    Chase,
+    Fix,
+    Cancel,
+    Journal,
+    Tube,
+    Aim,
+    Square,
+    RangeBar,
+    DepthBar,
+    Misc,
+    Engine,
+    Ship,
+    Pursuit,
+  };
+  Kind kind;
+  int arg = 0;
+  // The control's name, with the index or value: "CMD_Move", "IMG_Tube(3)".
+  std::string Name() const;
+};
+
+// Picks, by weight, one of the things the window offers at the stage: the
+// stage's commands, the refit, and at any time the tubes and their targets,
+// repairs, the target pictures, the journal and the cancel; the evasion
+// squares, bars and pursuit choice while they are offered.
+class SoakPlayer {
+ public:
+  explicit SoakPlayer(unsigned seed);
+  SoakAction Choose(const Game& g);
+
+ private:
+  void Add(SoakAction a, double w);
+  double Uniform();
+  int Pick(int lo, int hi);
+  static int Aimed(const GameState& s);
+  int ChooseAim(const GameState& s);
+  int ChooseTube(const GameState& s);
+  int ChooseSlot(const GameState& s);
+  void AddRepair(const GameState& s);
+
+  std::mt19937 gen_;
+  std::vector<std::pair<SoakAction, double>> options_;
+  double total_ = 0;
+};
 
 struct SoakOptions {
   std::string folder;        // where t1-t5.csv lies; "" the program's folder
