@@ -8,9 +8,22 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+namespace {
+
+// A build step without a desktop session: the platform's note about the missing
+// runtime folder is noise in the build log.
+void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+  if (msg.contains("XDG_RUNTIME_DIR")) return;
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  std::fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  // Runs inside the build, where there is no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Runs inside the build and needs no display at all.
+  qputenv("QT_QPA_PLATFORM", "minimal");
+  qInstallMessageHandler(QuietHandler);
   QGuiApplication app(argc, argv);
   if (argc != 3 && argc != 5) {
     std::fprintf(stderr, "usage: render_backgrounds in.svg out.jpg|out.png [width height]\n");
