@@ -81,6 +81,11 @@ class Form1 : public QWidget, public GameWindow {
   const std::string& PicturePath() const { return picturePath_; }
   const QPixmap& Background() const { return background_; }
   bool CareerEnded() const { return careerEnded_; }
+  // Refreshes run, and the deepest nesting of one inside another, since the
+  // last reset.
+  int Refreshes() const { return refreshes_; }
+  int DeepestRefresh() const { return deepestRefresh_; }
+  void ResetRefreshCount() { refreshes_ = deepestRefresh_ = 0; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -171,4 +176,7 @@ class Form1 : public QWidget, public GameWindow {
   std::string picturePath_;
   QPixmap background_;
   bool careerEnded_ = false;
+  int refreshes_ = 0;
+  int refreshDepth_ = 0;
+  int deepestRefresh_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "click_label.h"
@@ -38,6 +39,8 @@ int TorpedoCell(const std::string& load) {
 }  // namespace
 
 void Form1::ShowAll() {
+  ++refreshes_;
+  deepestRefresh_ = std::max(deepestRefresh_, ++refreshDepth_);
   ShowStatusBar();
   ShowGauges();
   ShowEncounter();
@@ -51,6 +54,7 @@ void Form1::ShowAll() {
       Q("Пушка " + std::string(kCrLf) + Signed(g_.s.enc.GunShots) + " выст."));
   EnableCommands();
   ShowModifiers();
+  --refreshDepth_;
 }
 
 // Step 1; panel 3 follows with the captain.

@@ -14,6 +14,7 @@
 #include "click_label.h"
 #include "command_button.h"
 #include "form1.h"
+#include "text_forms.h"
 
 inline std::string Utf8(const QString& s) {
   return s.toStdString();
