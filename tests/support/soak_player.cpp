@@ -408,6 +408,10 @@ SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
       fail(step + "threw " + e.what());
     }
     if (!out.failure.empty()) break;
+    if (!options.check) {
+      if (out.over) break;
+      continue;
+    }
     broken = BrokenInvariant(g);
     if (broken.empty()) broken = BrokenProgress(loaded, before, g);
     if (broken.empty() && !out.over && !win.boxes.empty())

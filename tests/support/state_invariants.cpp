@@ -195,7 +195,7 @@ CareerProgress::CareerProgress(const Game& g, bool withKinds) {
   logLength = s.journal.LogText.size();
   for (int i = 1; i <= 4; ++i) {
     const TargetSlot& t = s.targets[i];
-    slots += std::to_string(t.ShipPic) + ";" + t.ShipTonnage + ";" + t.ShipName + "\n";
+    slotShips += std::to_string(t.ShipPic) + ";" + t.ShipTonnage + ";" + t.ShipName + "\n";
   }
   if (!withKinds) return;
   for (const ShipRow& row : s.ShipTable) kinds.push_back(row.Fields.empty() ? "" : row.Fields[0]);
@@ -222,7 +222,7 @@ std::string BrokenProgress(const CareerProgress& loaded, const CareerProgress& b
         return "row " + std::to_string(r) + " of the ship list changed its type";
     }
   }
-  for (int i = 1; i <= 4 && now.slots != before.slots; ++i) {
+  for (int i = 1; i <= 4 && now.slotShips != before.slotShips; ++i) {
     const TargetSlot& t = s.targets[i];
     if (t.ShipPic == 0) continue;
     bool found = false;

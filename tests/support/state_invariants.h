@@ -21,7 +21,7 @@ struct CareerProgress {
   int rank = 0, medals = 0, refits = 0, drawn = 0;
   double tonnage = 0;
   size_t logLength = 0;
-  std::string slots;               // the ships in the four slots
+  std::string slotShips;           // the ships in the four slots
   std::vector<std::string> kinds;  // each row's type, when kept
 };
 // The first backward step from `before` to the state now, or "" when none;

@@ -96,7 +96,7 @@ class WindowSoak {
         break;
       }
       // Let the window paint now and then, as it would between clicks.
-      if (out.actions % 50 == 0) QApplication::processEvents();
+      if (out.actions % 150 == 0) QApplication::processEvents();
       if (broken.empty()) broken = BrokenWindow(g);
       if (broken.empty()) broken = BrokenInvariant(g);
       if (broken.empty()) broken = BrokenProgress(loaded, before, g);
