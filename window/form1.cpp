@@ -124,7 +124,7 @@ Form1::Form1() : QWidget(nullptr), g_(rng_, *this) {
 Form1::~Form1() = default;
 
 void Form1::BuildLayout() {
-  for (const ShapeRow& row : layout::Shapes()) MakeShape(this, row);
+  for (const ShapeRow& row : layout::Hatches()) MakeShape(this, row);
   std::map<QString, ControlArray<PictureBox>*> pictureArrays = {
       {"IMG_Ship", &IMG_Ship},   {"IMG_Tube", &IMG_Tube},       {"IMG_TorPG", &IMG_TorPG},
       {"IMG_TorEL", &IMG_TorEL}, {"IMG_GunAmmo", &IMG_GunAmmo},
@@ -145,6 +145,7 @@ void Form1::BuildLayout() {
       }
   };
   pictures(layout::Pictures());
+  for (const ShapeRow& row : layout::Backings()) MakeShape(this, row);
   pictures(layout::Icons());
   for (const LabelRow& row : layout::Labels())
     for (int k = 0; k < row.repeat.count; ++k) {

@@ -18,10 +18,13 @@ constexpr Colour kRed = RgbColour(255, 0, 0);
 constexpr unsigned kSystemStyle = kBorder | kCentred;
 constexpr unsigned kSquareStyle = kBorder | kCentred;
 
-constexpr ShapeRow kShapes[] = {
+constexpr ShapeRow kHatches[] = {
     {"Shape1", 120, 2400, 555, 1275, Role(Colour::Highlight), false, Role(Colour::Highlight),
      RgbColour(0, 0, 255)},
     {"Shape2", 120, 4080, 495, 1275, kRed, false, kRed, kRed},
+};
+
+constexpr ShapeRow kBackings[] = {
     {"Shape4", 10680, 5280, 3675, 1875, kWindowBack, true, kDefault, kDefault},
     {"Shape5", 840, 5520, 3255, 1395, Role(Colour::InactiveCaption), true, kDefault, kDefault},
     {"Shape7", 3600, 1020, 1995, 615, kWindowBack, true, kDefault, kDefault},
@@ -277,8 +280,11 @@ constexpr CrewRow kCrew[] = {
 
 }  // namespace
 
-std::span<const ShapeRow> Shapes() {
-  return kShapes;
+std::span<const ShapeRow> Hatches() {
+  return kHatches;
+}
+std::span<const ShapeRow> Backings() {
+  return kBackings;
 }
 std::span<const PictureRow> Pictures() {
   return kPictures;

@@ -12,11 +12,12 @@ namespace layout {
 constexpr int kClientWidth = 20850;
 constexpr int kClientHeight = 12585;
 
-// Picture-less controls drawn on the window itself, bottom first: backing
-// shapes and hatches, big pictures, icons, labels, then the pictures lying on
+// Controls drawn on the window itself, bottom first: the damage hatches, the
+// big pictures, the backing shapes, icons, labels, then the pictures lying on
 // labels.
-std::span<const ShapeRow> Shapes();
+std::span<const ShapeRow> Hatches();
 std::span<const PictureRow> Pictures();
+std::span<const ShapeRow> Backings();
 std::span<const PictureRow> Icons();
 std::span<const LabelRow> Labels();
 std::span<const PictureRow> TopPictures();

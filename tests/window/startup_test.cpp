@@ -96,3 +96,23 @@ TEST(FormStartup, MissingShipListThrowsBeforeTheWindowShows) {
   EXPECT_THROW(form.FormLoad(), StartupError);
   EXPECT_FALSE(form.isVisible());
 }
+
+// Hatches lie behind the boat pictures; labels and icons on top of pictures;
+// the run-time copies on top of everything drawn on the window.
+TEST_F(FormTest, StackingOrder) {
+  QObjectList order = form.children();
+  auto at = [&](const char* name) {
+    QObject* o = form.findChild<QObject*>(name, Qt::FindDirectChildrenOnly);
+    EXPECT_NE(o, nullptr) << name;
+    return order.indexOf(o);
+  };
+  EXPECT_LT(at("Shape1"), at("IMG_Ship1"));
+  EXPECT_LT(at("Shape2"), at("IMG_Ship2"));
+  EXPECT_LT(at("Image1"), at("IMG_Tube(1)"));
+  EXPECT_LT(at("Shape3"), at("IMG_Deep"));
+  EXPECT_LT(at("Shape4"), at("IMG_TorPG(0)"));
+  EXPECT_LT(at("IMG_Ship(1)"), at("LB_Ship(1)"));
+  EXPECT_LT(at("IMG_Ship(4)"), at("LB_ShipHull(4)"));
+  EXPECT_LT(at("LB_Patrol(0)"), at("Image2"));
+  EXPECT_LT(at("IMG_Tube(5)"), at("LB_Target(20)"));
+}
