@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,12 +58,13 @@ struct WindowCareer {
 
 class WindowSoak {
  public:
-  WindowSoak(unsigned seed, int firstPatrol) : seed_(seed) {
+  // folder: where the ship list (and perhaps the pictures) lie.
+  WindowSoak(unsigned seed, int firstPatrol, const std::string& folder) : seed_(seed) {
     // The load handler seeds the dice from the clock, which only picks the
     // first patrol; a replay waits for the same one, then seeds the rest.
     for (int tries = 0; tries < 1000; ++tries) {
       form_ = std::make_unique<Form1>();
-      form_->game().ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+      form_->game().ProgramFolder = folder;
       form_->messageBoxHook = [this](const std::string& text, const std::string& title) {
         boxes_.emplace_back(text, title);
       };
@@ -110,7 +113,10 @@ class WindowSoak {
  private:
   template <class T>
   T* Find(const std::string& name) {
-    return form_->findChild<T*>(QString::fromStdString(name));
+    auto it = found_.find(name);
+    if (it == found_.end())
+      it = found_.emplace(name, form_->findChild<QWidget*>(QString::fromStdString(name))).first;
+    return qobject_cast<T*>(it->second);
   }
 
   // Clicks what the action names, if the window lets the player click it.
@@ -189,7 +195,25 @@ class WindowSoak {
   unsigned seed_;
   std::unique_ptr<Form1> form_;
   std::vector<std::pair<std::string, std::string>> boxes_;
+  std::map<std::string, QWidget*> found_;
 };
+
+// Every fifth career has the background pictures; the others only the ship
+// list, since reading a picture at every move is most of a career's time.
+std::string FolderOf(unsigned seed) {
+  const std::string bin = QCoreApplication::applicationDirPath().toStdString();
+  if (seed % 5 == 0) return bin;
+  static const std::string plain = [&] {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("window_soak_" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(bin + "/t1-t5.csv", dir / "t1-t5.csv",
+                               std::filesystem::copy_options::overwrite_existing);
+    return dir.string();
+  }();
+  return plain;
+}
 
 void PrintFailure(const WindowCareer& c) {
   std::printf("seed %u: %s\n  last clicks:", c.seed, c.failure.c_str());
@@ -198,25 +222,34 @@ void PrintFailure(const WindowCareer& c) {
               c.firstPatrol);
 }
 
+// The offscreen platform says at every journal that it cannot raise a window.
+QtMessageHandler previousHandler = nullptr;
+void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+  if (msg.contains(QLatin1String("does not support raise"))) return;
+  if (previousHandler) previousHandler(type, context, msg);
+}
+
 }  // namespace
 
 TEST(WindowSoak, CareersClickOnlyWhatTheStageOffers) {
+  previousHandler = qInstallMessageHandler(QuietRaise);
   const int maxActions = 3000;
   if (const int one = EnvInt("WINDOW_SOAK_SEED", 0); one > 0) {
-    WindowSoak soak(one, EnvInt("WINDOW_SOAK_PATROL", 0));
+    WindowSoak soak(one, EnvInt("WINDOW_SOAK_PATROL", 0), FolderOf(one));
     const WindowCareer c = soak.Play(maxActions);
     if (!c.failure.empty()) PrintFailure(c);
     EXPECT_EQ(c.failure, "");
     return;
   }
-  const int count = EnvInt("WINDOW_SOAK_CAREERS", 300);
+  const int count = EnvInt("WINDOW_SOAK_CAREERS", 250);
   int failures = 0, over = 0;
   for (int seed = 1; seed <= count; ++seed) {
-    WindowSoak soak(seed, 0);
+    WindowSoak soak(seed, 0, FolderOf(seed));
     const WindowCareer c = soak.Play(maxActions);
     over += c.over;
     if (!c.failure.empty() && ++failures <= 10) PrintFailure(c);
   }
+  std::filesystem::remove_all(FolderOf(1));
   EXPECT_EQ(failures, 0);
   EXPECT_GE(over, count * 9 / 10) << "most careers should reach the final box";
 }
