@@ -341,9 +341,13 @@ void Form1::EndCareer() {
   careerEnded_ = true;
   Timer1->stop();
   Timer2->stop();
-  if (journal_) journal_->close();
   close();
   QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (journal_) journal_->close();
+  QWidget::closeEvent(event);
 }
 
 void Form1::paintEvent(QPaintEvent*) {

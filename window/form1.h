@@ -89,6 +89,8 @@ class Form1 : public QWidget, public GameWindow {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Closing the main window ends the program; the journal goes with it.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildLayout();
