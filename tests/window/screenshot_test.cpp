@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "form_fixture.h"
+#include "journal_window.h"
 
 namespace {
 
@@ -67,4 +68,14 @@ TEST_F(FormTest, ScreenshotAtSea) {
   EXPECT_TRUE(QFileInfo(QString::fromStdString(form.PicturePath())).isFile()) << form.PicturePath();
   EXPECT_FALSE(form.Background().isNull());
   Screenshot("form1_sea.png");
+}
+
+TEST_F(FormTest, ScreenshotJournal) {
+  s.journal.LogText += "  1939 / 10 |            Атлантика | Потоплено: Kora (2100 тонн)\t \r\n";
+  s.captain.TotalTonnage = 2100;
+  Button("CMD_Log")->click();
+  ASSERT_NE(form.Journal(), nullptr);
+  QApplication::processEvents();
+  QString path = QCoreApplication::applicationDirPath() + "/../frmLog.png";
+  EXPECT_TRUE(form.Journal()->grab().save(path));
 }
