@@ -1,7 +1,9 @@
 #include "click_label.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "theme.h"
 
@@ -64,6 +66,11 @@ void ClickLabel::SetCentred(bool on) {
   update();
 }
 
+void ClickLabel::SetFitWidth(bool on) {
+  fitWidth_ = on;
+  update();
+}
+
 void ClickLabel::SetToolTipText(const QString& text) {
   toolTip_ = text;
   setToolTip(text);
@@ -79,9 +86,17 @@ void ClickLabel::paintEvent(QPaintEvent*) {
     r.adjust(1, 1, -1, -1);
   }
   p.setPen(fore_);
-  p.setFont(font());
+  QFont f = font();
+  const QString text = DisplayText(caption_);
+  if (fitWidth_ && !text.contains('\n')) {
+    const int wide = QFontMetrics(f).horizontalAdvance(text);
+    if (wide > r.width() && f.pixelSize() > 0) {
+      f.setPixelSize(std::max(1, f.pixelSize() * r.width() / wide));
+    }
+  }
+  p.setFont(f);
   int align = Qt::AlignTop | Qt::TextWordWrap | (centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
-  p.drawText(r, align, DisplayText(caption_));
+  p.drawText(r, align, text);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {

@@ -30,6 +30,9 @@ class ClickLabel : public QWidget {
   // The tooltip text as code reads it back; empty means no tooltip.
   const QString& ToolTipText() const { return toolTip_; }
   void SetToolTipText(const QString& text);
+  // A one-line caption wider than the label is drawn in a smaller font, so
+  // that none of it is cut off.
+  void SetFitWidth(bool on);
   int Index() const { return index_; }
   void SetIndex(int index) { index_ = index; }
 
@@ -48,6 +51,7 @@ class ClickLabel : public QWidget {
   bool transparent_ = false;
   bool border_ = false;
   bool centred_ = false;
+  bool fitWidth_ = false;
   QString toolTip_;
   int index_ = 0;
   bool pressed_ = false;

@@ -173,6 +173,8 @@ void Form1::BuildLayout() {
   LB_GunMode = static_cast<ClickLabel*>(named("LB_GunMode"));
   LB_Under = static_cast<ClickLabel*>(named("LB_Under"));
   LB_Dist = static_cast<ClickLabel*>(named("LB_Dist"));
+  // The range word would wrap out of sight at the laid-out width.
+  LB_Dist->SetFitWidth(true);
   LB_Escort = static_cast<ClickLabel*>(named("LB_Escort"));
   LB_Detect = static_cast<ClickLabel*>(named("LB_Detect"));
   LB_Stage = static_cast<ClickLabel*>(named("LB_Stage"));
