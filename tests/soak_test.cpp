@@ -153,6 +153,10 @@ TEST(Soak, TheCheckerSeesATonMissingFromTheJournal) {
   tg.s.journal.LogPending = "  1939 / 10 | Атлантика | Потоплено: Glen (Orchy) (8200 тонн)\t ";
   EXPECT_EQ(JournalTonnage(tg.g), 9700);
   EXPECT_EQ(BrokenInvariant(tg.g), "");
+  // A message line holds no line break and whole UTF-8 letters only.
+  EXPECT_EQ(BrokenMessage("Танкер Esso Lima"), "");
+  EXPECT_NE(BrokenMessage("Ночь\r\n>Ночь"), "");
+  EXPECT_NE(BrokenMessage(std::string("Танкер").substr(0, 3)), "");
 }
 
 // Short ship lists run out of every kind again and again, and a list of

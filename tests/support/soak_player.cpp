@@ -58,6 +58,7 @@ class SoakWindow : public GameWindow {
     }
   }
   void DebugTxt(const std::string& mess) override {
+    if (badLine.empty()) badLine = BrokenMessage(mess);
     if (keepLines_) out_.lines.push_back(std::to_string(rng_.draws) + "|" + mess);
     if (Contains(mess, " поражена")) ++out_.sinkings;
     if (Contains(mess, "Ремонт окончен в ")) ++out_.refits;
@@ -91,7 +92,8 @@ class SoakWindow : public GameWindow {
   }
 
   std::vector<std::pair<std::string, std::string>> boxes;
-  int rangeBar = 1;  // as laid out
+  std::string badLine;  // the first malformed message line
+  int rangeBar = 1;     // as laid out
   int depthBar = 1;
 
  private:
@@ -414,6 +416,7 @@ SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
     }
     broken = BrokenInvariant(g);
     if (broken.empty()) broken = BrokenProgress(loaded, before, g);
+    if (broken.empty()) broken = win.badLine;
     if (broken.empty() && !out.over && !win.boxes.empty())
       broken = "message box \"" + win.boxes.front().first + "\" during play";
     if (!broken.empty()) fail(step + broken);

@@ -56,6 +56,30 @@ struct Checker {
 
 }  // namespace
 
+bool IsUtf8(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const int follow = c < 0x80         ? 0
+                       : (c >> 5) == 6  ? 1
+                       : (c >> 4) == 14 ? 2
+                       : (c >> 3) == 30 ? 3
+                                        : -1;
+    if (follow < 0 || i + follow >= text.size() + 1) return false;
+    for (int k = 1; k <= follow; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2) return false;
+    i += follow + 1;
+  }
+  return true;
+}
+
+std::string BrokenMessage(const std::string& mess) {
+  if (mess.find_first_of("\r\n") != std::string::npos)
+    return "a line break inside \"" + mess + "\"";
+  if (!IsUtf8(mess)) return "broken UTF-8 in \"" + mess + "\"";
+  return "";
+}
+
 double JournalTonnage(const Game& g) {
   return EntriesTonnage(g.s.journal.LogText) + EntriesTonnage(g.s.journal.LogPending);
 }
@@ -65,6 +89,12 @@ std::string BrokenInvariant(const Game& g) {
   Checker c;
   const int st = s.enc.Stage;
   c.That(st == 9 || (st >= 0 && st <= 5), "Stage = " + std::to_string(st));
+  const std::string& contact = s.enc.ContactType;
+  if (st == 1)
+    c.That(contact.size() == 1 && std::string("STE2RCO").find(contact) != std::string::npos,
+           "stage 1 with contact \"" + contact + "\"");
+  if (st == 9) c.That(contact == "A", "stage 9 with contact \"" + contact + "\"");
+  c.That(IsUtf8(s.journal.LogText) && IsUtf8(s.journal.LogPending), "broken UTF-8 in the journal");
   c.Range("Month", s.campaign.Month, 1, 12);
   c.Range("Year", s.campaign.Year, 1939, 1999);
   c.Range("PortMonths", s.campaign.PortMonths, 0, 100000);

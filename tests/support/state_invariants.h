@@ -9,6 +9,10 @@ struct Game;
 // The sum of the tonnages of every sinking written into the journal and the
 // pending line ("name (tonnage тонн)\t ").
 double JournalTonnage(const Game& g);
+// Whether text is well-formed UTF-8.
+bool IsUtf8(const std::string& text);
+// What is wrong with a message line (a line break inside, broken UTF-8), or "".
+std::string BrokenMessage(const std::string& mess);
 // The first invariant the state breaks, or "" when all hold.
 std::string BrokenInvariant(const Game& g);
 
