@@ -248,7 +248,7 @@ std::string SoakAction::Name() const {
   return n;
 }
 
-SoakPlayer::SoakPlayer(unsigned seed) : gen_(seed) {}
+SoakPlayer::SoakPlayer(unsigned seed) : gen_(seed), bold_(seed % 3 == 1), wary_(seed % 3 == 2) {}
 
 SoakAction SoakPlayer::Choose(const Game& g) {
   const GameState& s = g.s;
@@ -259,15 +259,16 @@ SoakAction SoakPlayer::Choose(const Game& g) {
   if (c.Move) Add({SoakAction::Kind::Move}, 4);
   if (c.MoveBack1) Add({SoakAction::Kind::MoveBack1}, 1);
   if (c.Radar) Add({SoakAction::Kind::Radar}, 4);
-  if (c.Night) Add({SoakAction::Kind::Night}, 1.5);
-  if (c.Attack) Add({SoakAction::Kind::Attack}, 4);
+  if (c.Night) Add({SoakAction::Kind::Night}, wary_ ? 4 : 1.5);
+  if (c.Attack) Add({SoakAction::Kind::Attack}, bold_ ? 8 : 4);
   if (c.TorpedoAttack) Add({SoakAction::Kind::TorpedoAttack}, Aimed(s) > 0 ? Aimed(s) : 0.3);
-  if (c.NoAttack) Add({SoakAction::Kind::NoAttack}, stage == 2 ? 1 : 2.5);
+  if (c.NoAttack)
+    Add({SoakAction::Kind::NoAttack}, (stage == 2 ? 1 : 2.5) * (bold_ ? 0.4 : wary_ ? 2 : 1));
   if (c.Zenit) Add({SoakAction::Kind::Zenit}, 4);
-  if (c.Gun) Add({SoakAction::Kind::Gun}, 1.5);
-  if (c.Deep) Add({SoakAction::Kind::Deep}, 1);
-  if (c.Chase) Add({SoakAction::Kind::Chase}, 2);
-  if (c.Fix) Add({SoakAction::Kind::Fix}, 5);
+  if (c.Gun) Add({SoakAction::Kind::Gun}, bold_ ? 4 : 1.5);
+  if (c.Deep) Add({SoakAction::Kind::Deep}, bold_ ? 3 : 1);
+  if (c.Chase) Add({SoakAction::Kind::Chase}, bold_ ? 6 : 2);
+  if (c.Fix) Add({SoakAction::Kind::Fix}, wary_ ? 12 : 5);
   Add({SoakAction::Kind::Tube, ChooseTube(s)}, stage == 3 ? 3 : 1);
   Add({SoakAction::Kind::Aim, (ChooseAim(s) - 1) * 4 + ChooseSlot(s)}, stage == 3 ? 3 : 0.5);
   if (c.Squares) Add({SoakAction::Kind::Square, Pick(1, 6)}, s.enc.Maneuver == 0 ? 3 : 1);

@@ -84,6 +84,8 @@ class SoakPlayer {
   void AddRepair(const GameState& s);
 
   std::mt19937 gen_;
+  // A third of the seeds press every attack home, a third are careful.
+  bool bold_ = false, wary_ = false;
   std::vector<std::pair<SoakAction, double>> options_;
   double total_ = 0;
 };
