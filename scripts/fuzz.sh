@@ -11,7 +11,11 @@ if [[ ! -f "$BUILD/build.ninja" ]]; then
   cmake -S "$ROOT/tests/fuzz" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$BUILD" -- --quiet
+if ! cmake --build "$BUILD" >"$BUILD/build.log" 2>&1; then
+  echo "The fuzzer build failed:" >&2
+  cat "$BUILD/build.log" >&2
+  exit 1
+fi
 
 # New inputs go to the build's own corpus; the committed seeds are only read.
 mkdir -p "$BUILD/corpus"

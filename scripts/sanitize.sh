@@ -14,7 +14,11 @@ if [[ ! -f "$BUILD/build.ninja" ]]; then
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DDRENNAR_WINDOW=OFF -DDRENNAR_BENCH=OFF >/dev/null
 fi
-cmake --build "$BUILD" -- --quiet
+if ! cmake --build "$BUILD" >"$BUILD/build.log" 2>&1; then
+  echo "The sanitizer build failed:" >&2
+  cat "$BUILD/build.log" >&2
+  exit 1
+fi
 
 LOG="$BUILD/sanitize.log"
 if ! (cd "$BUILD" &&
