@@ -71,22 +71,22 @@ void ClickLabel::SetFitWidth(bool on) {
   update();
 }
 
-void ClickLabel::SetToolTipText(const QString& text) {
-  toolTip_ = text;
-  setToolTip(text);
+void ClickLabel::SetFitHeight(bool on) {
+  fitHeight_ = on;
+  update();
 }
 
-void ClickLabel::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  QRect r = rect();
-  if (!transparent_) p.fillRect(r, back_);
-  if (border_) {
-    p.setPen(theme::kBorder);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    r.adjust(1, 1, -1, -1);
-  }
-  p.setPen(fore_);
+QRect ClickLabel::TextRect() const {
+  return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+int ClickLabel::TextFlags() const {
+  return Qt::AlignTop | Qt::TextWordWrap | (centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+QFont ClickLabel::DrawnFont() const {
   QFont f = font();
+  const QRect r = TextRect();
   const QString text = DisplayText(caption_);
   if (fitWidth_ && !text.contains('\n')) {
     const int wide = QFontMetrics(f).horizontalAdvance(text);
@@ -94,9 +94,29 @@ void ClickLabel::paintEvent(QPaintEvent*) {
       f.setPixelSize(std::max(1, f.pixelSize() * r.width() / wide));
     }
   }
-  p.setFont(f);
-  int align = Qt::AlignTop | Qt::TextWordWrap | (centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
-  p.drawText(r, align, text);
+  if (fitHeight_) {
+    while (f.pixelSize() > 6 &&
+           QFontMetrics(f).boundingRect(r, TextFlags(), text).height() > r.height())
+      f.setPixelSize(f.pixelSize() - 1);
+  }
+  return f;
+}
+
+void ClickLabel::SetToolTipText(const QString& text) {
+  toolTip_ = text;
+  setToolTip(text);
+}
+
+void ClickLabel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (!transparent_) p.fillRect(rect(), back_);
+  if (border_) {
+    p.setPen(theme::kBorder);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  p.setPen(fore_);
+  p.setFont(DrawnFont());
+  p.drawText(TextRect(), TextFlags(), DisplayText(caption_));
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {

@@ -33,6 +33,14 @@ class ClickLabel : public QWidget {
   // A one-line caption wider than the label is drawn in a smaller font, so
   // that none of it is cut off.
   void SetFitWidth(bool on);
+  // A caption whose wrapped lines are taller than the label is drawn in a
+  // smaller font, so that no line is cut off.
+  void SetFitHeight(bool on);
+  // The font the caption is drawn in, after any fitting.
+  QFont DrawnFont() const;
+  // Where the caption is drawn, inside the border, and how.
+  QRect TextRect() const;
+  int TextFlags() const;
   int Index() const { return index_; }
   void SetIndex(int index) { index_ = index; }
 
@@ -52,6 +60,7 @@ class ClickLabel : public QWidget {
   bool border_ = false;
   bool centred_ = false;
   bool fitWidth_ = false;
+  bool fitHeight_ = false;
   QString toolTip_;
   int index_ = 0;
   bool pressed_ = false;

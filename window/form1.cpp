@@ -175,6 +175,8 @@ void Form1::BuildLayout() {
   LB_Dist = static_cast<ClickLabel*>(named("LB_Dist"));
   // The range word would wrap out of sight at the laid-out width.
   LB_Dist->SetFitWidth(true);
+  // So would a long ship name with its tonnage and " потоплен".
+  for (const auto& [i, l] : LB_Ship.Members()) l->SetFitWidth(true);
   LB_Escort = static_cast<ClickLabel*>(named("LB_Escort"));
   LB_Detect = static_cast<ClickLabel*>(named("LB_Detect"));
   LB_Stage = static_cast<ClickLabel*>(named("LB_Stage"));
@@ -221,6 +223,8 @@ void Form1::BuildWindowedControls() {
     l->SetForeColor(theme::kWindowText);
     l->SetBorder(true);
     l->SetCentred(true);
+    // A wounded officer's status wraps; the last line must stay in sight.
+    l->SetFitHeight(true);
     LBCrew.Add(slot++, l);
   }
 

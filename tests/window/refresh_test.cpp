@@ -1,4 +1,6 @@
 // What the refresh shows for crafted states.
+#include <QFontMetrics>
+
 #include "filled_shape.h"
 #include "form_fixture.h"
 #include "format_mod.h"
@@ -98,6 +100,30 @@ TEST_F(FormTest, TargetSlotTexts) {
   EXPECT_EQ(Caption("LB_Ship(1)"), "");
   EXPECT_EQ(Caption("LB_ShipHull(1)"), "");
   EXPECT_EQ(Caption("LB_Ship(3)"), "Oleum (12000 тонн) потоплен");
+}
+
+// Long captions are drawn smaller rather than cut off: a wounded captain's
+// rank line, an expert officer's mark, a long sunk ship's name.
+TEST_F(FormTest, LongCaptionsStayInsideTheirLabels) {
+  s.crew.CrewWounds[1] = 3;
+  s.crew.CrewWounds[3] = 2;
+  s.crew.CrewExpert[3] = 1;
+  s.crew.CrewWounds[4] = 1;
+  s.crew.CrewExpert[4] = 1;
+  s.targets[1] = {2, 0, true, "Комсомолец Арктики", "10507"};
+  s.enc.Stage = 3;
+  form.ShowAll();
+  for (const char* name : {"LBCrew(1)", "LBCrew(3)", "LBCrew(4)", "LB_Ship(1)"}) {
+    ClickLabel* l = Label(name);
+    const QRect r = l->TextRect();
+    const QString text = DisplayText(l->Caption());
+    const QFontMetrics fm(l->DrawnFont());
+    const QRect drawn = fm.boundingRect(r, l->TextFlags(), text);
+    EXPECT_LE(drawn.height(), r.height()) << name;
+    EXPECT_LE(drawn.width(), r.width()) << name;
+  }
+  // Short captions keep the laid-out font.
+  EXPECT_EQ(Label("LBCrew(2)")->DrawnFont().pixelSize(), Label("LBCrew(2)")->font().pixelSize());
 }
 
 // An emptied slot shows "0" and no picture until the next refresh.
