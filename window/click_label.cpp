@@ -95,8 +95,11 @@ QFont ClickLabel::DrawnFont() const {
     }
   }
   if (fitHeight_) {
+    // Empty last lines show nothing, so they may be cut off.
+    QString shown = text;
+    while (shown.endsWith('\n')) shown.chop(1);
     while (f.pixelSize() > 6 &&
-           QFontMetrics(f).boundingRect(r, TextFlags(), text).height() > r.height())
+           QFontMetrics(f).boundingRect(r, TextFlags(), shown).height() > r.height())
       f.setPixelSize(f.pixelSize() - 1);
   }
   return f;

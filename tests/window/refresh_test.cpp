@@ -122,8 +122,11 @@ TEST_F(FormTest, LongCaptionsStayInsideTheirLabels) {
     EXPECT_LE(drawn.height(), r.height()) << name;
     EXPECT_LE(drawn.width(), r.width()) << name;
   }
-  // Short captions keep the laid-out font.
-  EXPECT_EQ(Label("LBCrew(2)")->DrawnFont().pixelSize(), Label("LBCrew(2)")->font().pixelSize());
+  // Captions that fit keep the laid-out font, an empty last line included.
+  s.crew.CrewWounds[5] = 2;
+  form.ShowAll();
+  for (const char* name : {"LBCrew(2)", "LBCrew(5)"})
+    EXPECT_EQ(Label(name)->DrawnFont().pixelSize(), Label(name)->font().pixelSize()) << name;
 }
 
 // An emptied slot shows "0" and no picture until the next refresh.
