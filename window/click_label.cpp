@@ -123,14 +123,9 @@ void ClickLabel::paintEvent(QPaintEvent*) {
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) pressed_ = true;
-  event->accept();
+  click_.Press(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  event->accept();
-  if (click) emit clicked(index_);
+  if (click_.Release(event, rect())) emit clicked(index_);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "click_gesture.h"
+
 class ClickLabel : public QWidget {
   Q_OBJECT
 
@@ -63,7 +65,7 @@ class ClickLabel : public QWidget {
   bool fitHeight_ = false;
   QString toolTip_;
   int index_ = 0;
-  bool pressed_ = false;
+  ClickGesture click_;
 };
 
 // CR LF and lone CR as the line breaks Qt draws.

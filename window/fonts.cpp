@@ -8,12 +8,12 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitution("Courier New", "Liberation Mono");
 }
 
-FontSpec WindowFontSpec() {
+FontDef WindowFontDef() {
   return {"Verdana", 8.25, false};
 }
 
-QFont MakeFont(const FontSpec& spec) {
-  FontSpec s = spec.family ? spec : WindowFontSpec();
+QFont MakeFont(const FontDef& def) {
+  FontDef s = def.family ? def : WindowFontDef();
   QFont f(QString::fromLatin1(s.family));
   f.setPixelSize(PointsToPixels(s.points));
   f.setBold(s.bold);

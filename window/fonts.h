@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-struct FontSpec {
+struct FontDef {
   const char* family = nullptr;  // nullptr: the window's font
   double points = 0;
   bool bold = false;
@@ -13,6 +13,6 @@ struct FontSpec {
 
 // Registers the substitutions once per application.
 void InstallFontSubstitutions();
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontDef& def);
 // The main window's own font, "Verdana" 8.25.
-FontSpec WindowFontSpec();
+FontDef WindowFontDef();

@@ -97,7 +97,7 @@ Form1::Form1() : QWidget(nullptr), g_(rng_, *this) {
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFont(MakeFont(WindowFontSpec()));
+  setFont(MakeFont(WindowFontDef()));
   g_.ProgramFolder = ProgramFolder();
 
   QSvgRenderer start(QStringLiteral(":/start_background.svg"));
@@ -217,7 +217,7 @@ void Form1::BuildWindowedControls() {
   for (const CrewRow& row : layout::CrewLabels()) {
     auto* l = new ClickLabel(FR_Crew);
     l->setGeometry(TwipRect(row.left, row.top, 975, 675));
-    l->setFont(MakeFont(WindowFontSpec()));
+    l->setFont(MakeFont(WindowFontDef()));
     l->SetCaption(QString::fromUtf8(row.caption));
     l->SetBackColor(theme::kWindowBackground);
     l->SetForeColor(theme::kWindowText);

@@ -3,11 +3,11 @@
 namespace layout {
 namespace {
 
-constexpr FontSpec kWindowFont{};
-constexpr FontSpec kSystemFont{"Verdana", 8.25, true};
-constexpr FontSpec kSansSmall{"MS Sans Serif", 8.25, false};
-constexpr FontSpec kSquareFont{"Verdana", 14.25, true};
-constexpr FontSpec kSlotNumberFont{"MS Sans Serif", 15, true};
+constexpr FontDef kWindowFont{};
+constexpr FontDef kSystemFont{"Verdana", 8.25, true};
+constexpr FontDef kSansSmall{"MS Sans Serif", 8.25, false};
+constexpr FontDef kSquareFont{"Verdana", 14.25, true};
+constexpr FontDef kSlotNumberFont{"MS Sans Serif", 15, true};
 
 constexpr Colour kDefault{};
 constexpr Colour kWindowBack = Role(Colour::WindowBackground);

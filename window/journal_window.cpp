@@ -17,7 +17,7 @@ JournalWindow::JournalWindow(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Журнал"));
   setFixedSize(Px(9780), Px(8040));
-  setFont(MakeFont(WindowFontSpec()));
+  setFont(MakeFont(WindowFontDef()));
 
   // The label shows the journal from its top; a longer journal scrolls.
   auto* area = new QScrollArea(this);

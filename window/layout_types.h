@@ -54,7 +54,7 @@ struct LabelRow {
   int index;  // -1: not a member of a control array
   const char* caption;
   int left, top, width, height;
-  FontSpec font;
+  FontDef font;
   Colour back, fore;
   unsigned style;
   Repeat repeat = {};
@@ -82,7 +82,7 @@ struct ButtonRow {
   const char* name;
   const char* caption;
   int left, top, width, height;
-  FontSpec font;
+  FontDef font;
 };
 
 struct CrewRow {

@@ -55,14 +55,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) pressed_ = true;
-  event->accept();
+  click_.Press(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-  bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  event->accept();
-  if (click) emit clicked(index_);
+  if (click_.Release(event, rect())) emit clicked(index_);
 }

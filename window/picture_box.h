@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "click_gesture.h"
+
 class QSvgRenderer;
 
 class PictureBox : public QWidget {
@@ -44,5 +46,5 @@ class PictureBox : public QWidget {
   bool stretch_ = false;
   bool autoSize_ = false;
   int index_ = 0;
-  bool pressed_ = false;
+  ClickGesture click_;
 };

@@ -36,7 +36,7 @@ void InstallPlatformLook() {
   pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
   pal.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
   QApplication::setPalette(pal);
-  QApplication::setFont(MakeFont(WindowFontSpec()));
+  QApplication::setFont(MakeFont(WindowFontDef()));
 }
 
 QIcon ProgramIcon() {
