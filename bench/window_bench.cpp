@@ -10,17 +10,21 @@
 
 namespace {
 
-std::string Folder() {
-  return QCoreApplication::applicationDirPath().toStdString();
-}
+std::string Folder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-std::unique_ptr<Form1> StartedForm() {
-  auto form = std::make_unique<Form1>();
-  form->game().ProgramFolder = Folder();
-  form->messageBoxHook = [](const std::string&, const std::string&) {};
-  form->FormLoad();
-  return form;
-}
+// A game and its window after the load event.
+struct StartedForm {
+  StartedForm() {
+    game.ProgramFolder = Folder();
+    form->messageBoxHook = [](const std::string&, const std::string&) {};
+    form->FormLoad();
+  }
+  Form1* operator->() { return form.get(); }
+  Form1& operator*() { return *form; }
+  ProductionRandom rng;
+  Game game{rng};
+  std::unique_ptr<Form1> form = std::make_unique<Form1>(game);
+};
 
 // A convoy attack in its second round; the two variants differ in nearly
 // everything the window shows.
@@ -78,10 +82,10 @@ void MidCombat(GameState& s, int v) {
 }  // namespace
 
 static void BM_ShowAllMidCombat(benchmark::State& state) {
-  auto form = StartedForm();
+  StartedForm form;
   form->ShowCentred();
   QApplication::processEvents();
-  GameState& s = form->game().s;
+  GameState& s = form.game.s;
   int v = 0;
   for (auto _ : state) {
     MidCombat(s, v);
@@ -92,9 +96,9 @@ static void BM_ShowAllMidCombat(benchmark::State& state) {
 BENCHMARK(BM_ShowAllMidCombat)->Unit(benchmark::kMicrosecond);
 
 static void BM_ShowAllUnchanged(benchmark::State& state) {
-  auto form = StartedForm();
+  StartedForm form;
   form->ShowCentred();
-  MidCombat(form->game().s, 0);
+  MidCombat(form.game.s, 0);
   form->ShowAll();
   QApplication::processEvents();
   for (auto _ : state) form->ShowAll();
@@ -103,10 +107,10 @@ BENCHMARK(BM_ShowAllUnchanged)->Unit(benchmark::kMicrosecond);
 
 // The refresh with the paint it causes.
 static void BM_ShowAllAndPaint(benchmark::State& state) {
-  auto form = StartedForm();
+  StartedForm form;
   form->ShowCentred();
   QApplication::processEvents();
-  GameState& s = form->game().s;
+  GameState& s = form.game.s;
   int v = 0;
   for (auto _ : state) {
     MidCombat(s, v);
@@ -119,11 +123,11 @@ BENCHMARK(BM_ShowAllAndPaint)->Unit(benchmark::kMillisecond);
 
 static void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
-    auto form = StartedForm();
-    form->ShowCentred();
+    auto started = std::make_unique<StartedForm>();
+    (*started)->ShowCentred();
     QApplication::processEvents();
     state.PauseTiming();
-    form.reset();
+    started.reset();
     QApplication::processEvents();
     state.ResumeTiming();
   }

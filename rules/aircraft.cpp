@@ -15,13 +15,13 @@ void Flak(Game& g, int& passes) {
   f += 1;
   if (g.s.crew.CrewLevel > 3) f -= 1;
   if (f < 4) {
-    g.win.DebugTxt("Самолет сбит!");
+    g.win->DebugTxt("Самолет сбит!");
     passes = 1;
   } else if (f <= 5) {
-    g.win.DebugTxt("В самолет попали!");
+    g.win->DebugTxt("В самолет попали!");
     passes = 2;
   } else if (f > 6) {
-    g.win.DebugTxt("Ваш стрелок не попал из зенитки по самолету");
+    g.win->DebugTxt("Ваш стрелок не попал из зенитки по самолету");
     const int e = Roll2d6(g);
     if (e <= 3) {
       EscortTest(g);
@@ -35,7 +35,7 @@ void Flak(Game& g, int& passes) {
 
 void A1(Game& g) {
   auto& e = g.s.enc;
-  g.win.DebugTxt("Вас обнаружил самолет");
+  g.win->DebugTxt("Вас обнаружил самолет");
   e.Detected = true;
   e.Depth = 1;
   e.ContactType = "A";
@@ -45,12 +45,12 @@ void A1(Game& g) {
   if (r < 6) {
     int passes = r <= 1 ? 2 : 1;
     do {
-      g.win.DebugTxt("Атака самолета");
+      g.win->DebugTxt("Атака самолета");
       E3(g, 0);
       if (g.s.boat.FlakOk && e.Depth == 1) {
         Flak(g, passes);
       } else {
-        g.win.DebugTxt("Наша зенитка повреждена или подлодка на глубине");
+        g.win->DebugTxt("Наша зенитка повреждена или подлодка на глубине");
       }
       e.Depth = 2;
       --passes;
@@ -58,14 +58,14 @@ void A1(Game& g) {
     Crew_Damage(g);
     if (e.EnemyLevel == 4) Crew_Damage(g);
   } else {
-    g.win.DebugTxt("Срочное погружение!");
+    g.win->DebugTxt("Срочное погружение!");
     e.Depth = 2;
   }
 
-  g.win.DebugTxt("Самолет улетел");
+  g.win->DebugTxt("Самолет улетел");
   e.ContactType = "";
   e.Stage = 0;
   ClearTargets(g, false);
   e.Detected = false;
-  g.win.ShowAll();
+  g.win->ShowAll();
 }

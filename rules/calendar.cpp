@@ -33,7 +33,7 @@ void EndGame(Game& g, const std::string& mm) {
   auto& s = g.s;
   if (s.captain.Luck > 0) {
     --s.captain.Luck;
-    g.win.DebugTxt("Капитану повезло, его спасли от гибели!");
+    g.win->DebugTxt("Капитану повезло, его спасли от гибели!");
     s.patrol.RoutePos = 0;
     s.enc.Stage = 0;
     NewPatrol(g);
@@ -42,15 +42,15 @@ void EndGame(Game& g, const std::string& mm) {
       s.crew.CrewWounds[i] = 0;
     }
     CMD_Fix_Click(g);
-    g.win.ShowAll();
+    g.win->ShowAll();
     return;
   }
-  g.win.ShowAll();
+  g.win->ShowAll();
   std::string text = mm + kCrLf +
                      "Общий тоннаж потопленных кораблей: " + SignedNum(s.captain.TotalTonnage) +
                      " тонн";
   text += kCrLf;
   text += Verdict(s.captain.TotalTonnage);
-  g.win.MessageBox(text, "Конец игры");
+  g.win->MessageBox(text, "Конец игры");
   throw CareerOver{text};
 }

@@ -19,9 +19,7 @@ std::string JournalLineStart(const Game& g) {
          " | Потоплено: ";
 }
 
-void ShowRound(Game& g) {
-  g.win.DebugTxt(Signed(g.s.enc.CombatRound) + " раунд боя");
-}
+void ShowRound(Game& g) { g.win->DebugTxt(Signed(g.s.enc.CombatRound) + " раунд боя"); }
 
 bool AnyShipAfloat(const Game& g) {
   for (int i = 1; i <= 4; ++i) {
@@ -32,8 +30,8 @@ bool AnyShipAfloat(const Game& g) {
 
 void LoseTarget(Game& g) {
   g.s.enc.Stage = 0;
-  g.win.DebugTxt("Цель потеряна");
-  g.win.ShowAll();
+  g.win->DebugTxt("Цель потеряна");
+  g.win->ShowAll();
 }
 
 }  // namespace
@@ -49,7 +47,7 @@ void CMD_Attack_Click(Game& g) {
   // An aircraft in the round start has ended the contact; an escort test has
   // left stage 4, which the attack replaces.
   if (!s.enc.ContactType.empty()) s.enc.Stage = 3;
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void RoundNew(Game& g) {
@@ -69,14 +67,14 @@ void RoundNew(Game& g) {
       A1(g);
     }
   }
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void CMD_NoAttack_Click(Game& g) {
   auto& s = g.s;
   auto& e = s.enc;
   if (e.Maneuver == 0 && e.Escort && s.boat.HydrophoneOk && e.Stage >= 3) {
-    g.win.DebugTxt("Сначала выберите маневр для уклонения!");
+    g.win->DebugTxt("Сначала выберите маневр для уклонения!");
     return;
   }
   e.GunMode = false;
@@ -103,19 +101,19 @@ void CMD_NoAttack_Click(Game& g) {
   if (!e.Detected && !AnyShipAfloat(g)) {
     e.Stage = 0;
     e.ContactType.clear();
-    g.win.DebugTxt("Нет целей на горизонте. Выходим из боя");
+    g.win->DebugTxt("Нет целей на горизонте. Выходим из боя");
   }
   e.Depth = 2;
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void CMD_Chase_Click(Game& g) {
   auto& s = g.s;
   auto& e = s.enc;
   if (e.ContactType == "O" && !s.targets[1].ShipDamaged) {
-    g.win.DebugTxt("Не можете преследовать военный корабль");
+    g.win->DebugTxt("Не можете преследовать военный корабль");
     e.Stage = 0;
-    g.win.ShowAll();
+    g.win->ShowAll();
     return;
   }
   if (e.ContactType != "C") {
@@ -124,67 +122,67 @@ void CMD_Chase_Click(Game& g) {
       LoseTarget(g);
       return;
     }
-    g.win.SetMessageText("");
+    g.win->SetMessageText("");
     const int esc = Roll(g, 6);
     e.Escort = esc <= 4;
-    g.win.DebugTxt("Преследование корабля");
+    g.win->DebugTxt("Преследование корабля");
   } else if (e.PursueConvoy) {
     const int r = Roll(g, 6);
     if (r >= 5) {
       LoseTarget(g);
       return;
     }
-    g.win.SetMessageText("");
+    g.win->SetMessageText("");
     T1T4(g, 4);
     e.ContactType = "C";
-    g.win.DebugTxt("Преследование конвоя");
+    g.win->DebugTxt("Преследование конвоя");
   } else {
-    g.win.SetMessageText("");
+    g.win->SetMessageText("");
     ClearTargets(g, true);
     if (Roll(g, 6) >= 5) e.Escort = false;
-    g.win.DebugTxt("Преследование кораблей");
+    g.win->DebugTxt("Преследование кораблей");
   }
   if (s.boat.Flooding > 0) {
     s.boat.Flooding = 0;
-    g.win.DebugTxt("Откачка воды из отсеков завершена");
+    g.win->DebugTxt("Откачка воды из отсеков завершена");
   }
   const int day = Roll(g, 6);
   e.Daytime = day <= 3;
   e.Stage = 2;
   e.CombatRound = 0;
   RoundNew(g);
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void CMD_Deep_Click(Game& g) {
   auto& s = g.s;
   auto& e = s.enc;
   if (!e.Daytime && e.Depth == 1) {
-    g.win.DebugTxt("Глубокое погружение невозможно ночью на поверхности");
+    g.win->DebugTxt("Глубокое погружение невозможно ночью на поверхности");
     return;
   }
   if (e.CombatRound == 1) {
-    g.win.DebugTxt("Глубокое погружение невозможно при первом раунде столкновения");
+    g.win->DebugTxt("Глубокое погружение невозможно при первом раунде столкновения");
     return;
   }
   if (e.Depth == 3) {
-    g.win.DebugTxt("Подлодка уже погрузилась");
+    g.win->DebugTxt("Подлодка уже погрузилась");
     return;
   }
-  g.win.DebugTxt("Глубокое погружение. Повреждение корпуса");
+  g.win->DebugTxt("Глубокое погружение. Повреждение корпуса");
   ++s.boat.HullDamage;
   const int r = Roll2d6(g);
   // After a luck rescue the test below reads the refitted hull.
   if (s.boat.HullDamage > r) EndGame(g, "Подлодку разорвало на глубине");
   if (s.boat.HullDamage == r) {
-    g.win.DebugTxt("Подлодке нанесено доп. повреждение");
+    g.win->DebugTxt("Подлодке нанесено доп. повреждение");
     ++s.boat.HullDamage;
   }
   e.Depth = 3;
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void CMD_Zenit_Click(Game& g) {
   A1(g);
-  g.win.ShowAll();
+  g.win->ShowAll();
 }

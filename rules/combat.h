@@ -1,6 +1,6 @@
 #pragma once
 struct Game;
-void CMD_Attack_Click(Game& g);    // "Боевой режим"
+void CMD_Attack_Click(Game& g);  // "Боевой режим"
 void RoundNew(Game& g);
 void CMD_NoAttack_Click(Game& g);  // "Уклонение от боя"
 void CMD_Chase_Click(Game& g);     // "Преследовать"

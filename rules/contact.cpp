@@ -21,7 +21,7 @@ void CMD_Radar_Click(Game& g) {
     T5(g);
   }
   if (c == "E" || c == "R" || c == "C" || c == "O") e.Escort = true;
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void CMD_Night_Click(Game& g) {
@@ -29,11 +29,11 @@ void CMD_Night_Click(Game& g) {
   if (e.Daytime) {
     RollDaytime(g);
     if (e.Daytime) {
-      g.win.DebugTxt("Цель потеряна");
+      g.win->DebugTxt("Цель потеряна");
       e.Stage = 0;
     } else {
-      g.win.DebugTxt("Ночь");
+      g.win->DebugTxt("Ночь");
     }
   }
-  g.win.ShowAll();
+  g.win->ShowAll();
 }

@@ -40,9 +40,9 @@ void CrewItemDamage(Game& g, const std::string& cr, int hit) {
     if (g.t.CrewPosNames[i] != cr || wounds[i] >= 5) continue;
     wounds[i] += hit;
     if (hit > 4) {
-      g.win.DebugTxt(cr + " погиб");
+      g.win->DebugTxt(cr + " погиб");
     } else {
-      g.win.DebugTxt(cr + " получил " + Signed(hit) + " ранения");
+      g.win->DebugTxt(cr + " получил " + Signed(hit) + " ранения");
     }
     return;
   }
@@ -56,5 +56,5 @@ void CrewIEkipDamage(Game& g, int hit) {
   }
   if (wounds[chosen] >= 5) return;
   wounds[chosen] += hit;
-  g.win.DebugTxt("Экипаж получил " + Signed(hit) + " ранения");
+  g.win->DebugTxt("Экипаж получил " + Signed(hit) + " ранения");
 }

@@ -32,10 +32,18 @@ void RollDaytime(Game& g) {
   const int r2 = Roll(g, 6);
   s.enc.Daytime = true;
   switch (s.campaign.Month) {
-    case 1: case 2: case 3: case 9: case 10: case 11:
+    case 1:
+    case 2:
+    case 3:
+    case 9:
+    case 10:
+    case 11:
       if (r2 >= 3) s.enc.Daytime = false;
       break;
-    case 4: case 5: case 7: case 8:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
       if (r2 >= 5) s.enc.Daytime = false;
       break;
     case 12:

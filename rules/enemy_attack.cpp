@@ -11,9 +11,7 @@
 namespace {
 
 // Evasion squares pair up as 1-2, 3-4 and 5-6.
-int Partner(int square) {
-  return square % 2 == 1 ? square + 1 : square - 1;
-}
+int Partner(int square) { return square % 2 == 1 ? square + 1 : square - 1; }
 
 // Hits of the attack table; 13 or more sinks the boat and adds none.
 int AttackTableHits(Game& g, int a) {
@@ -45,15 +43,15 @@ void EscortTest(Game& g) {
   if (r >= threshold) {
     e.Depth = 2;
     e.Detected = true;
-    g.win.DebugTxt("Эскорт сопровождения вас обнаружил!");
+    g.win->DebugTxt("Эскорт сопровождения вас обнаружил!");
     e.Stage = 4;
     E3(g, r > 11 ? 1 : 0);
   } else {
     e.Detected = false;
-    g.win.DebugTxt("Эскорт вас не засек");
+    g.win->DebugTxt("Эскорт вас не засек");
     e.Stage = 3;
   }
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void E3(Game& g, int c0) {
@@ -72,9 +70,9 @@ void E3(Game& g, int c0) {
       h = -1;
     }
     if (h > 0) {
-      g.win.DebugTxt("Маневрирование неудачное - " + Signed(h) + " повреждений");
+      g.win->DebugTxt("Маневрирование неудачное - " + Signed(h) + " повреждений");
     } else {
-      g.win.DebugTxt("Маневрирование удачное!");
+      g.win->DebugTxt("Маневрирование удачное!");
     }
   }
 
@@ -83,13 +81,13 @@ void E3(Game& g, int c0) {
   if (h > 0) {
     // Read after the table: a luck rescue may have run in between.
     if (e.Escort) {
-      g.win.DebugTxt("Эскорт сбросил " + Signed(h) + " глубинных бомбы!");
+      g.win->DebugTxt("Эскорт сбросил " + Signed(h) + " глубинных бомбы!");
     } else {
-      g.win.DebugTxt("Cамолет выпустил очередь - " + Signed(h));
+      g.win->DebugTxt("Cамолет выпустил очередь - " + Signed(h));
       Crew_Damage(g);
     }
     for (int i = 0; i < h; ++i) E4(g);
   } else {
-    g.win.DebugTxt("Враг не нанес повреждений");
+    g.win->DebugTxt("Враг не нанес повреждений");
   }
 }

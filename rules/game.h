@@ -11,11 +11,14 @@
 #include "random_source.h"
 
 struct Game {
-  Game(RandomSource& r, GameWindow& w) : rng(r), win(w) {}
+  // The window is attached by whoever shows the game; until then the rules
+  // must not run.
+  explicit Game(RandomSource& r) : rng(r) {}
+  Game(RandomSource& r, GameWindow& w) : rng(r), win(&w) {}
   GameState s;
   GameTables t;
   RandomSource& rng;
-  GameWindow& win;
+  GameWindow* win = nullptr;
   std::string ProgramFolder = ".";  // the folder of the running program, no trailing separator
 };
 

@@ -81,14 +81,13 @@ SystemFlags MiscSystem(BoatCondition& b, int index);
 
 // The ten systems in the order in which the refresh colours their labels.
 constexpr std::array<int, 10> kMiscRefreshOrder = {
-    kMiscRudders,   kMiscBatteries, kMiscFuelTanks, kMiscGun,
-    kMiscHydrophone, kMiscPeriscope, kMiscRadio,    kMiscAftTube,
-    kMiscForeTorpedoRoom, kMiscFlak};
+    kMiscRudders, kMiscBatteries, kMiscFuelTanks,       kMiscGun, kMiscHydrophone, kMiscPeriscope,
+    kMiscRadio,   kMiscAftTube,   kMiscForeTorpedoRoom, kMiscFlak};
 
 struct Crew {
-  int CrewLevel = 0;                  // 1..4
-  std::array<int, 11> CrewWounds{};   // 0 fit, 1 light, 2..4 heavy, 5+ dead
-  std::array<int, 11> CrewExpert{};   // > 0: expert
+  int CrewLevel = 0;                 // 1..4
+  std::array<int, 11> CrewWounds{};  // 0 fit, 1 light, 2..4 heavy, 5+ dead
+  std::array<int, 11> CrewExpert{};  // > 0: expert
 };
 
 // Crew slots.
@@ -111,7 +110,8 @@ struct Armament {
 };
 
 struct Encounter {
-  int Stage = 0;  // 0 cruising, 1 contact, 2 sighted, 3 attack, 4 detected, 5 after round, 9 aircraft
+  int Stage =
+      0;  // 0 cruising, 1 contact, 2 sighted, 3 attack, 4 detected, 5 after round, 9 aircraft
   std::string ContactType;
   bool Escort = false;
   int EnemyLevel = 0;  // 0 not rolled, 1..4

@@ -12,7 +12,7 @@ struct GameTables {
   std::array<std::string, 6> RankNames{};
   std::array<std::string, 5> MedalNames{};
   std::array<std::string, 9> PatrolNames{};
-  std::array<std::array<int, 13>, 9> PatrolTables{};  // [period][2d6 roll]
+  std::array<std::array<int, 13>, 9> PatrolTables{};   // [period][2d6 roll]
   std::array<std::vector<std::string>, 9> BoxNames{};  // [patrol][box], box 0 unused
   std::array<std::vector<int>, 9> RouteTables{};       // [patrol][box], box 0 unused
   std::array<std::string, 13> EncounterTables{};       // 12 characters each, ASCII

@@ -21,9 +21,4 @@ class GameWindow {
   virtual void ClearSlotDisplay(int slot) = 0;
   // A blocking message box with an OK button; an empty title means none of its own.
   virtual void MessageBox(const std::string& text, const std::string& title) = 0;
-  // Start-up step 2.
-  virtual void SwitchTimer1Off() = 0;
-  // Start-up steps 7 and 8: LB_Target(1..20) and IMG_GunAmmo(1..9).
-  virtual void CreateTubeTargetLabels() = 0;
-  virtual void CreateShellIcons() = 0;
 };

@@ -9,7 +9,7 @@ void CMD_Gun_Click(Game& g) {
   Encounter& e = g.s.enc;
   if (e.Escort || e.GunSpent) return;
   e.GunMode = !e.GunMode;
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void LB_Ship_Click(Game& g, int Index) {
@@ -24,17 +24,17 @@ void LB_Ship_Click(Game& g, int Index) {
       ship.ShipHits -= hits;
       ship.ShipDamaged = true;
       if (ship.ShipHits >= 1) {
-        g.win.DebugTxt("Попадание из пушки по цели " + Signed(Index));
+        g.win->DebugTxt("Попадание из пушки по цели " + Signed(Index));
       } else {
         // The gun books the tonnage but never counts a warship for the medals.
         ship.ShipHits = 0;
-        g.win.DebugTxt("Цель " + Signed(Index) + " поражена из пушки");
+        g.win->DebugTxt("Цель " + Signed(Index) + " поражена из пушки");
         s.captain.TotalTonnage += NumericValue(ship.ShipTonnage);
         s.journal.LogPending += ship.ShipName + " (" + ship.ShipTonnage + " тонн)" + "\t" + " ";
       }
     }
   } else {
-    g.win.DebugTxt("Выстрел мимо цели " + Signed(Index));
+    g.win->DebugTxt("Выстрел мимо цели " + Signed(Index));
   }
   --s.arms.GunAmmo;
   --s.enc.GunShots;
@@ -42,5 +42,5 @@ void LB_Ship_Click(Game& g, int Index) {
     s.enc.GunSpent = true;
     s.enc.GunMode = false;
   }
-  g.win.ShowAll();
+  g.win->ShowAll();
 }

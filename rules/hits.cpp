@@ -100,7 +100,7 @@ void E4(Game& g) {
   const float u = g.rng.Draw();
   const int k = static_cast<int>(36.0 * static_cast<double>(u)) + 1;
   const std::string name = ApplyLetter(g, kDamageTable[k - 1]);
-  if (!name.empty()) g.win.DebugTxt(name + " поврежден");
+  if (!name.empty()) g.win->DebugTxt(name + " поврежден");
   TestBoot(g);
-  g.win.ShowAll();
+  g.win->ShowAll();
 }

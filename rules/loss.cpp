@@ -10,7 +10,7 @@ void TestBoot(Game& g) {
   if (!b.EngineOk[3] && !b.EngineOk[4]) BootSink(g);
   if (b.HullDamage > 7) EndGame(g, "Критические повреждения. Подлодка затонула.");
   if (b.Flooding > 7) {
-    g.win.DebugTxt("Вода во всех отсеках. Пробуем продуть балласт и всплыть!");
+    g.win->DebugTxt("Вода во всех отсеках. Пробуем продуть балласт и всплыть!");
     BootSink(g);
   }
 }
@@ -21,21 +21,21 @@ void BootSink(Game& g) {
   const float pos = s.patrol.RoutePos;
   // Only the first box out and the box before the last are within towing reach.
   if (pos == 1.0f || pos == static_cast<float>(n - 1)) {
-    g.win.DebugTxt("Подлодку отбуксировали в порт.");
+    g.win->DebugTxt("Подлодку отбуксировали в порт.");
     s.patrol.RoutePos = 0;
-    g.win.ShowSeaPicture();
+    g.win->ShowSeaPicture();
     s.enc.Stage = 0;
-    g.win.ShowAll();
+    g.win->ShowAll();
     return;
   }
   int r = Roll2d6(g);
   if (s.crew.CrewWounds[kCaptain] > 1) r += 1;
   if (r < 12) {
-    g.win.DebugTxt("Подлодка затоплена. Ваша команда пробует спастись.");
+    g.win->DebugTxt("Подлодка затоплена. Ваша команда пробует спастись.");
     int q = Roll2d6(g);
     if (!s.boat.RadioOk) q += 4;
     if (q < 11) {
-      g.win.DebugTxt("Ваша команда спаслась на плотах!");
+      g.win->DebugTxt("Ваша команда спаслась на плотах!");
       s.patrol.RoutePos = 0;
       s.enc.Stage = 0;
     } else {
@@ -44,6 +44,6 @@ void BootSink(Game& g) {
   } else {
     EndGame(g, "Подлодку затопить не удалось. Ваша команда захвачена в плен!");
   }
-  g.win.ShowSeaPicture();
-  g.win.ShowAll();
+  g.win->ShowSeaPicture();
+  g.win->ShowAll();
 }

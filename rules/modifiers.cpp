@@ -14,9 +14,7 @@ bool AllRatingsWounded(const GameState& s) {
   return true;
 }
 
-bool SurfacedAtNight(const GameState& s) {
-  return s.enc.Depth == 1 && !s.enc.Daytime;
-}
+bool SurfacedAtNight(const GameState& s) { return s.enc.Depth == 1 && !s.enc.Daytime; }
 
 bool InMissionBox(const Game& g) {
   const auto& p = g.s.patrol;
@@ -125,10 +123,6 @@ int TorpedoMod(const Game& g, int tube) {
   return m;
 }
 
-int SalvoMod(const Game& g) {
-  return NightTerm(g.s) + ShotCrewTerms(g.s);
-}
+int SalvoMod(const Game& g) { return NightTerm(g.s) + ShotCrewTerms(g.s); }
 
-int GunMod(const Game& g) {
-  return ShotCrewTerms(g.s);
-}
+int GunMod(const Game& g) { return ShotCrewTerms(g.s); }

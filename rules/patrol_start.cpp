@@ -34,7 +34,7 @@ void NewPatrol(Game& g) {
   s.enc.Stage = 0;
   s.enc.ContactType = "";
   AssignPatrol(g);
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void AssignPatrol(Game& g) {
@@ -56,12 +56,12 @@ void AssignPatrol(Game& g) {
     if (holds[period]) s.patrol.PatrolIdx = g.t.PatrolTables[period][roll];
   }
   if (s.patrol.PatrolIdx == 0) {
-    g.win.MessageBox("Ошибка в выборе патруля: " + Signed(roll), "");
+    g.win->MessageBox("Ошибка в выборе патруля: " + Signed(roll), "");
     // The route and the announcement need a real patrol: the staff sends the
     // boat to the Atlantic.
     s.patrol.PatrolIdx = 1;
   }
   s.patrol.RoutePos = 0;
   s.patrol.RandomEventDone = false;
-  g.win.DebugTxt("Вам назначен патруль:" + g.t.PatrolNames[s.patrol.PatrolIdx]);
+  g.win->DebugTxt("Вам назначен патруль:" + g.t.PatrolNames[s.patrol.PatrolIdx]);
 }

@@ -15,13 +15,9 @@
 
 namespace {
 
-int CurrentBox(const Game& g) {
-  return static_cast<int>(std::floor(g.s.patrol.RoutePos));
-}
+int CurrentBox(const Game& g) { return static_cast<int>(std::floor(g.s.patrol.RoutePos)); }
 
-bool BothDieselsWork(const Game& g) {
-  return g.s.boat.EngineOk[3] && g.s.boat.EngineOk[4];
-}
+bool BothDieselsWork(const Game& g) { return g.s.boat.EngineOk[3] && g.s.boat.EngineOk[4]; }
 
 std::string Header(const Game& g, int b, int n) {
   const auto& s = g.s;
@@ -37,11 +33,11 @@ void DoctorRule(Game& g) {
   for (int i = 1; i <= 10; ++i) {
     if (wounds[i] > 1) wounds[i] = 5;
   }
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void ManOverboard(Game& g) {
-  g.win.DebugTxt("Человек за бортом!");
+  g.win->DebugTxt("Человек за бортом!");
   static const char* const kWho[7] = {"",         "КАПИТАН",  "ИНЖЕНЕР", "1 ОФИЦЕР",
                                       "1 ОФИЦЕР", "2 ОФИЦЕР", "2 ОФИЦЕР"};
   const int d = Roll(g, 6);
@@ -51,9 +47,9 @@ void ManOverboard(Game& g) {
 void Gyrocompass(Game& g) {
   const int r = Roll(g, 6);
   if (r - g.s.crew.CrewWounds[kEngineer] < 3) {
-    g.win.DebugTxt("Ваш гирокомпас сломался, но инженер его починил!");
+    g.win->DebugTxt("Ваш гирокомпас сломался, но инженер его починил!");
   } else {
-    g.win.DebugTxt("Ваш гирокомпас сломался. Патруль прерван");
+    g.win->DebugTxt("Ваш гирокомпас сломался. Патруль прерван");
     g.s.patrol.PatrolCancelled = true;
   }
 }
@@ -64,7 +60,7 @@ void AirReconnaissance(Game& g, int table) {
   if (table == 6 || table == 7) return;
   g.s.enc.ContactType = "S";
   g.s.enc.Stage = 1;
-  g.win.DebugTxt("Разведка Люфтваффе доложила о вражеском корабле");
+  g.win->DebugTxt("Разведка Люфтваффе доложила о вражеском корабле");
 }
 
 void RandomEvent(Game& g, int table) {
@@ -76,7 +72,7 @@ void RandomEvent(Game& g, int table) {
       ManOverboard(g);
       break;
     case 3:
-      g.win.DebugTxt("Внезапная атака самолета со стороны солнца!");
+      g.win->DebugTxt("Внезапная атака самолета со стороны солнца!");
       E3(g, 0);
       break;
     case 4:
@@ -84,33 +80,33 @@ void RandomEvent(Game& g, int table) {
       break;
     case 5:
       s.patrol.GoodTorpedoes = true;
-      g.win.DebugTxt("Отличные торпеды загрузили на вашу лодку!");
+      g.win->DebugTxt("Отличные торпеды загрузили на вашу лодку!");
       break;
     case 6:
       s.patrol.SpareParts = 2;
-      g.win.DebugTxt("Вы получили 2 запчасти для ремонта. Скорее чините подлодку! ");
+      g.win->DebugTxt("Вы получили 2 запчасти для ремонта. Скорее чините подлодку! ");
       break;
     case 7:
       ++s.captain.Luck;
-      g.win.DebugTxt("Ваш капитан - удачливый сукин сын!");
+      g.win->DebugTxt("Ваш капитан - удачливый сукин сын!");
       break;
     case 8:
       AirReconnaissance(g, table);
       break;
     case 9:
       s.patrol.WeatherMission = true;
-      g.win.DebugTxt("Вашей подлодке назначено собирать метеоданные в патруле");
+      g.win->DebugTxt("Вашей подлодке назначено собирать метеоданные в патруле");
       break;
     case 10:
-      g.win.DebugTxt("Назакрепленная торпеда ранила члена экипажа!");
+      g.win->DebugTxt("Назакрепленная торпеда ранила члена экипажа!");
       CrewItemDamage(g, "ЭКИПАЖ", 2);
       break;
     default:  // 11
-      g.win.DebugTxt("Сильный шторм! Военные действия не ведутся");
+      g.win->DebugTxt("Сильный шторм! Военные действия не ведутся");
       break;
   }
   s.patrol.RandomEventDone = true;
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void AnnounceContact(Game& g, char letter, const std::string& boxName) {
@@ -119,38 +115,38 @@ void AnnounceContact(Game& g, char letter, const std::string& boxName) {
     case 'A':
       e.Stage = 9;
       RollEnemyLevel(g);
-      g.win.DebugTxt("Замечен самолет");
+      g.win->DebugTxt("Замечен самолет");
       break;
     case 'S':
       e.Stage = 1;
-      g.win.DebugTxt("Замечен вражеский корабль");
+      g.win->DebugTxt("Замечен вражеский корабль");
       break;
     case 'T':
       e.Stage = 1;
-      g.win.DebugTxt("Замечен вражеский танкер");
+      g.win->DebugTxt("Замечен вражеский танкер");
       break;
     case 'E':
       e.Stage = 1;
-      g.win.DebugTxt("Замечен вражеский корабль с эскортом");
+      g.win->DebugTxt("Замечен вражеский корабль с эскортом");
       break;
     case 'C':
     case '2':
       e.Stage = 1;
-      g.win.DebugTxt("Замечен вражеский конвой");
+      g.win->DebugTxt("Замечен вражеский конвой");
       break;
     case 'R':
       // Two ships under escort: the convoy line of "2" with the escort of "E".
       e.Stage = 1;
-      g.win.DebugTxt("Замечен вражеский конвой с эскортом");
+      g.win->DebugTxt("Замечен вражеский конвой с эскортом");
       break;
     case 'O':
       e.Stage = 1;
-      g.win.DebugTxt("Замечен вражеский флот");
+      g.win->DebugTxt("Замечен вражеский флот");
       break;
     default:  // ' ': nothing met
       e.Stage = 0;
-      g.win.DebugTxt("Все спокойно");
-      if (EndsWith(boxName, "*")) g.win.DebugTxt("Агент высажен");
+      g.win->DebugTxt("Все спокойно");
+      if (EndsWith(boxName, "*")) g.win->DebugTxt("Агент высажен");
       break;
   }
 }
@@ -164,8 +160,8 @@ void ResolveEncounter(Game& g, int roll, int table, const std::string& boxName) 
   e.Detected = false;
   e.Depth = 1;
   AnnounceContact(g, letter, boxName);
-  g.win.ShowSeaPicture();
-  g.win.ShowAll();
+  g.win->ShowSeaPicture();
+  g.win->ShowAll();
 }
 
 }  // namespace
@@ -184,20 +180,20 @@ void CMD_Move_Click(Game& g) {
   NextMonth(g);
   if (s.boat.Flooding > 0) {
     s.boat.Flooding = 0;
-    g.win.DebugTxt("Откачка воды из отсеков завершена");
+    g.win->DebugTxt("Откачка воды из отсеков завершена");
   }
   ClearTargets(g, false);
 
   const int p = s.patrol.PatrolIdx;
   const int b = CurrentBox(g);
   const int n = g.t.RouteLength(p);
-  g.win.SetMessageText(Header(g, b, n));
+  g.win->SetMessageText(Header(g, b, n));
   if (b == 0 || b > n) {
-    g.win.DebugTxt("Конец похода");
+    g.win->DebugTxt("Конец похода");
     s.patrol.RoutePos = 0;
-    g.win.ShowSeaPicture();
+    g.win->ShowSeaPicture();
     AssignPatrol(g);
-    g.win.ShowAll();
+    g.win->ShowAll();
     return;
   }
 
@@ -222,6 +218,6 @@ void CMD_Cancel_Click(Game& g) {
   auto& patrol = g.s.patrol;
   if (patrol.RoutePos == 0 || patrol.PatrolCancelled) return;
   patrol.PatrolCancelled = true;
-  g.win.DebugTxt("Отмена патруля");
-  g.win.ShowAll();
+  g.win->DebugTxt("Отмена патруля");
+  g.win->ShowAll();
 }

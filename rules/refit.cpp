@@ -18,7 +18,7 @@ void Promotion(Game& g) {
   if (c.Medals > 0) r -= 1;
   if (c.Rank < 5 && r < 5) {
     ++c.Rank;
-    g.win.DebugTxt("Капитан получил новое звание " + g.t.RankNames[c.Rank]);
+    g.win->DebugTxt("Капитан получил новое звание " + g.t.RankNames[c.Rank]);
   }
 }
 
@@ -32,7 +32,7 @@ void TonnageMedals(Game& g) {
   for (const Rung& rung : kMedalThresholds) {
     if (c.TotalTonnage > rung.above && c.Medals < rung.medals) {
       c.Medals = rung.medals;
-      g.win.DebugTxt("Капитан получил " + g.t.MedalNames[c.Medals]);
+      g.win->DebugTxt("Капитан получил " + g.t.MedalNames[c.Medals]);
     }
   }
 }
@@ -41,13 +41,13 @@ void AdvanceOfficersAndCrew(Game& g) {
   auto& crew = g.s.crew;
   if (Roll(g, 6) == 6 && crew.CrewExpert[kFirstOfficer] == 1) {
     crew.CrewExpert[kFirstOfficer] = 0;
-    g.win.DebugTxt("Ваш 1 офицер стал капитаном и переведен на другую подлодку");
+    g.win->DebugTxt("Ваш 1 офицер стал капитаном и переведен на другую подлодку");
   }
   if (crew.CrewExpert[kSecondOfficer] == 1 && crew.CrewWounds[kFirstOfficer] > 4) {
     crew.CrewWounds[kFirstOfficer] = 0;
     crew.CrewExpert[kFirstOfficer] = 1;
     crew.CrewWounds[kSecondOfficer] = 0;
-    g.win.DebugTxt("Ваш 2 офицер стал 1 офицером экспертом");
+    g.win->DebugTxt("Ваш 2 офицер стал 1 офицером экспертом");
   }
   switch (Roll(g, 6)) {
     case 1:
@@ -94,8 +94,8 @@ void CMD_Fix_Click(Game& g) {
   }
   if (s.patrol.WarshipSunk && s.captain.Medals < 4) {
     ++s.captain.Medals;
-    g.win.DebugTxt("Капитан получил " + g.t.MedalNames[s.captain.Medals] +
-                   " за потопление военного корабля");
+    g.win->DebugTxt("Капитан получил " + g.t.MedalNames[s.captain.Medals] +
+                    " за потопление военного корабля");
   }
   ++s.campaign.RefitCount;
   if (s.campaign.RefitCount % 3 == 0) AdvanceOfficersAndCrew(g);
@@ -103,9 +103,9 @@ void CMD_Fix_Click(Game& g) {
   const int hullMonths = s.boat.HullDamage <= 0 ? 0 : s.boat.HullDamage / 3 + 1;
   s.boat.HullDamage = 0;
   const int modules = DamagedModules(s.boat);
-  g.win.DebugTxt("Требует ремонта " + Signed(modules) + " модулей");
+  g.win->DebugTxt("Требует ремонта " + Signed(modules) + " модулей");
   const int repairMonths = modules / 3 + 1 + hullMonths;
-  g.win.DebugTxt("Ремонт подлодки займет" + Signed(repairMonths) + " мес.");
+  g.win->DebugTxt("Ремонт подлодки займет" + Signed(repairMonths) + " мес.");
 
   for (int i = 1; i <= 10; ++i) {
     const int w = s.crew.CrewWounds[i];
@@ -120,7 +120,7 @@ void CMD_Fix_Click(Game& g) {
   if (repairMonths < 5) {
     for (int m = 0; m < repairMonths; ++m) NextMonth(g);
   } else {
-    g.win.DebugTxt("Вам выдана новая подлодка");
+    g.win->DebugTxt("Вам выдана новая подлодка");
     NextMonth(g);
   }
 
@@ -128,7 +128,7 @@ void CMD_Fix_Click(Game& g) {
   if (s.campaign.Year >= 1943 && s.campaign.Month > 5) EndGame(g, "Ваш патруль окончен.");
 
   NewPatrol(g);
-  g.win.DebugTxt("Ремонт окончен в " + Signed(s.campaign.Year) + " /" + Signed(s.campaign.Month));
+  g.win->DebugTxt("Ремонт окончен в " + Signed(s.campaign.Year) + " /" + Signed(s.campaign.Month));
   s.campaign.PortMonths = 0;
-  g.win.ShowAll();
+  g.win->ShowAll();
 }

@@ -72,9 +72,7 @@ bool RepairStage(const Game& g) {
 }
 
 // A heavily wounded or dead engineer makes every die-decided attempt harder.
-int EngineerMod(const Game& g) {
-  return g.s.crew.CrewWounds[kEngineer] > 1 ? 1 : 0;
-}
+int EngineerMod(const Game& g) { return g.s.crew.CrewWounds[kEngineer] > 1 ? 1 : 0; }
 
 void UseSparePart(Game& g) {
   if (g.s.patrol.SpareParts > 0) --g.s.patrol.SpareParts;
@@ -94,14 +92,14 @@ void LB_Misc_Click(Game& g, int Index) {
   if (Index == kMiscBatteries) fixed = fixed && !b.BatteriesNofixed;
   if (fixed) {
     *f.ok = true;
-    g.win.DebugTxt(row.fixed);
+    g.win->DebugTxt(row.fixed);
   } else {
     *f.nofixed = true;
-    g.win.DebugTxt(row.notFixed);
+    g.win->DebugTxt(row.notFixed);
   }
   b.RepairPending.Misc[Index] = false;
   UseSparePart(g);
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void LB_Engine_Click(Game& g, int Index) {
@@ -112,10 +110,10 @@ void LB_Engine_Click(Game& g, int Index) {
   int die = Roll(g, 6);
   if (g.s.patrol.SpareParts > 0 || die + mod < 5) {
     b.EngineOk[Index] = true;
-    g.win.DebugTxt("Двигатель починен");
+    g.win->DebugTxt("Двигатель починен");
   } else {
     b.EngineNofixed[Index] = true;
-    g.win.DebugTxt("Двигатель не удалось починить");
+    g.win->DebugTxt("Двигатель не удалось починить");
   }
   // Both diesels working lift a cancel; with one out, each attempt flips it.
   bool& cancelled = g.s.patrol.PatrolCancelled;
@@ -125,9 +123,9 @@ void LB_Engine_Click(Game& g, int Index) {
     cancelled = false;
   } else {
     cancelled = true;
-    g.win.DebugTxt("Патруль прерван");
+    g.win->DebugTxt("Патруль прерван");
   }
   b.RepairPending.Engine[Index] = false;
   UseSparePart(g);
-  g.win.ShowAll();
+  g.win->ShowAll();
 }

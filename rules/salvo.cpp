@@ -47,13 +47,13 @@ void FireTube(Game& g, int tube) {
   int hit = Roll2d6(g);
   hit += TorpedoMod(g, tube);
   if (hit >= 10 - s.enc.Range) {
-    g.win.DebugTxt("Торпеда прошла мимо цели " + Signed(t));
+    g.win->DebugTxt("Торпеда прошла мимо цели " + Signed(t));
     return;
   }
   int dud = Roll(g, 6);
   if (s.patrol.GoodTorpedoes) ++dud;
   if (dud <= DudThreshold(g, s.arms.TubeLoad[tube])) {
-    g.win.DebugTxt("Бракованная торпеда");
+    g.win->DebugTxt("Бракованная торпеда");
     return;
   }
   int hits = TorpedoDamage(Roll(g, 6));
@@ -62,11 +62,11 @@ void FireTube(Game& g, int tube) {
   ship.ShipHits -= hits;
   ship.ShipDamaged = true;
   if (ship.ShipHits >= 1) {
-    g.win.DebugTxt("Попадание по цели " + Signed(t));
+    g.win->DebugTxt("Попадание по цели " + Signed(t));
     return;
   }
   ship.ShipHits = 0;
-  g.win.DebugTxt("Цель " + Signed(t) + " поражена");
+  g.win->DebugTxt("Цель " + Signed(t) + " поражена");
   s.captain.TotalTonnage += NumericValue(ship.ShipTonnage);
   if (EndsWith(ship.ShipName, "*")) s.patrol.WarshipSunk = true;
   s.journal.LogPending += ship.ShipName + " (" + ship.ShipTonnage + " тонн)" + "\t" + " ";
@@ -86,6 +86,6 @@ void CMD_TorpedoAttack_Click(Game& g) {
     s.arms.TubeTarget[tube] = 0;
     s.arms.TubeLoad[tube] = "";
   }
-  g.win.WhitenTubeTargets();
-  g.win.ShowAll();
+  g.win->WhitenTubeTargets();
+  g.win->ShowAll();
 }

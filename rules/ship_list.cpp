@@ -33,9 +33,7 @@ std::vector<std::string> SplitFields(const std::string& line) {
 }
 
 // Roll(N) gives 2..12 for N = 12, so that list's first row is out of reach.
-int FirstReachableRow(int n) {
-  return n == 12 ? 2 : 1;
-}
+int FirstReachableRow(int n) { return n == 12 ? 2 : 1; }
 
 bool HasReachable(const std::vector<ShipRow>& rows, const std::string& id) {
   const int n = static_cast<int>(rows.size()) - 1;

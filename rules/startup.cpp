@@ -34,19 +34,16 @@ float ClockSeed() {
 void Form_Load(Game& g) {
   auto& s = g.s;
   g.rng.Seed(ClockSeed());
-  g.win.SwitchTimer1Off();
   s.ShipTable = Load_CSV(g.ProgramFolder, "t1-t5.csv");
   s.campaign.Year = 1939;
   s.campaign.Month = 9;
   s.journal.LogText = "Судовой журнал подводной лодки VIIA\r\n" + std::string(35, '-') + "\r\n";
   s.journal.LogPending = "";
-  g.win.CreateTubeTargetLabels();
-  g.win.CreateShellIcons();
   BuildCrewAndCareerTables(g.t);
   for (int i = 1; i <= 10; ++i) s.crew.CrewWounds[i] = 0;
   s.crew.CrewLevel = 2;
   s.captain.Rank = 1;
   BuildPatrolTables(g.t);
   NewPatrol(g);
-  g.win.ShowAll();
+  g.win->ShowAll();
 }

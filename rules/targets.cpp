@@ -28,7 +28,7 @@ int HitsWhenDrawn(int pic, const std::string& tonnage) {
 
 void FillSlot(Game& g, int slot, int pic) {
   const auto [tonnage, name] = ChooseShip(g, kKinds[pic].id);
-  g.win.DebugTxt(kKinds[pic].prefix + name);
+  g.win->DebugTxt(kKinds[pic].prefix + name);
   TargetSlot& t = g.s.targets[slot];
   t.ShipHits = HitsWhenDrawn(pic, tonnage);
   t.ShipPic = pic;
@@ -48,17 +48,17 @@ void T1T4(Game& g, int nships) {
     const int pic = r <= 3 ? 1 : r <= 5 ? 2 : 3;
     FillSlot(g, i, pic);
   }
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void T3(Game& g) {
   FillSlot(g, 1, 3);
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 void T5(Game& g) {
   FillSlot(g, 1, 4);
-  g.win.ShowAll();
+  g.win->ShowAll();
 }
 
 bool DamageShip(const Game& g) {
@@ -74,6 +74,6 @@ void ClearTargets(Game& g, bool keepDamaged) {
     TargetSlot& t = g.s.targets[i];
     if (keepDamaged && t.ShipHits != 0 && t.ShipDamaged) continue;
     t = TargetSlot{};
-    g.win.ClearSlotDisplay(i);
+    g.win->ClearSlotDisplay(i);
   }
 }

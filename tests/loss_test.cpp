@@ -21,9 +21,7 @@ const char* const kFlooded = "Вода во всех отсеках. Пробу�
 
 // A luck rescue with nothing to promote: the 2d6 of the rescue's patrol and of
 // its forced refit's patrol, both 12 ("Атлантика").
-void ScriptRescue(ScriptedRandom& rng) {
-  rng.Dice({6, 6, 6, 6});
-}
+void ScriptRescue(ScriptedRandom& rng) { rng.Dice({6, 6, 6, 6}); }
 
 Lines RescueLines(const std::string& months, const std::string& end) {
   return {"Капитану повезло, его спасли от гибели!",

@@ -16,12 +16,6 @@ struct OrderRandom : ScriptedRandom {
 };
 
 struct OrderWindow : RecordingWindow {
-  void SwitchTimer1Off() override {
-    events.push_back("timer off");
-    RecordingWindow::SwitchTimer1Off();
-  }
-  void CreateTubeTargetLabels() override { events.push_back("tube labels"); }
-  void CreateShellIcons() override { events.push_back("shell icons"); }
   void DebugTxt(const std::string& mess) override {
     events.push_back(mess);
     RecordingWindow::DebugTxt(mess);
@@ -51,9 +45,8 @@ TEST(FormLoad, StepsInOrderAndTheStateAtStart) {
   Form_Load(f.g);
 
   // The first refresh moves the range bar to 2, which refreshes once more.
-  EXPECT_EQ(events, (std::vector<std::string>{"seed", "timer off", "tube labels", "shell icons",
-                                              "Вам назначен патруль:Испанское побережье", "refresh",
-                                              "refresh", "refresh"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"seed", "Вам назначен патруль:Испанское побережье",
+                                              "refresh", "refresh", "refresh"}));
   const GameState& s = f.g.s;
   EXPECT_GT(s.ShipTable.size(), 350u);
   EXPECT_EQ(s.campaign.Year, 1939);
@@ -84,18 +77,17 @@ TEST(FormLoad, StepsInOrderAndTheStateAtStart) {
   EXPECT_EQ(s.arms.AftReload, "E");
   EXPECT_EQ(s.arms.GunAmmo, 10);
   EXPECT_TRUE(s.boat.PeriscopeOk && s.boat.AftTubeOk && s.boat.EngineOk[1] && s.boat.EngineOk[4]);
-  EXPECT_FALSE(f.win.timer1On);
   EXPECT_EQ(f.g.t.RankNames[1], "OLT ZS");
   EXPECT_EQ(f.g.t.RouteLength(4), 10);
   EXPECT_EQ(f.rng.Left(), 0u);
 }
 
-// A bad list stops the start-up before any control is made or shown.
+// A bad list stops the start-up before the first patrol.
 TEST(FormLoad, MissingListStopsBeforeTheWindow) {
   Fresh f;
   f.g.ProgramFolder = "fixtures";
   EXPECT_THROW(Form_Load(f.g), StartupError);
-  EXPECT_EQ(events, (std::vector<std::string>{"seed", "timer off"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"seed"}));
 }
 
 // Two readings of the seconds since midnight, added.

@@ -8,9 +8,7 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitution("Courier New", "Liberation Mono");
 }
 
-FontDef WindowFontDef() {
-  return {"Verdana", 8.25, false};
-}
+FontDef WindowFontDef() { return {"Verdana", 8.25, false}; }
 
 QFont MakeFont(const FontDef& def) {
   FontDef s = def.family ? def : WindowFontDef();

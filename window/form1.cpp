@@ -35,9 +35,7 @@
 
 namespace {
 
-QString Resource(const char* file) {
-  return QStringLiteral(":/") + QString::fromLatin1(file);
-}
+QString Resource(const char* file) { return QStringLiteral(":/") + QString::fromLatin1(file); }
 
 QRect RowRect(int left, int top, int width, int height, const Repeat& rep, int k) {
   return TwipRect(left + k * rep.stepLeft, top + k * rep.stepTop, width, height);
@@ -88,7 +86,8 @@ const char* const kText1Design =
 
 }  // namespace
 
-Form1::Form1() : QWidget(nullptr), g_(rng_, *this) {
+Form1::Form1(Game& game) : QWidget(nullptr), g_(game) {
+  g_.win = this;
   InstallPlatformLook();
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("The Drennar 39-43"));
@@ -121,7 +120,9 @@ Form1::Form1() : QWidget(nullptr), g_(rng_, *this) {
   ShowText1();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  if (g_.win == this) g_.win = nullptr;
+}
 
 void Form1::BuildLayout() {
   for (const ShapeRow& row : layout::Hatches()) MakeShape(this, row);
@@ -323,7 +324,18 @@ void Form1::BindHandlers() {
 }
 
 void Form1::FormLoad() {
+  Timer1->stop();
+  CreateTubeTargetLabels();
+  CreateShellIcons();
   Form_Load(g_);
+}
+
+void Form1::ShowStartupError(const std::string& text) {
+  if (messageBoxHook) {
+    messageBoxHook(text, windowTitle().toStdString());
+    return;
+  }
+  QMessageBox::critical(nullptr, windowTitle(), QString::fromStdString(text));
 }
 
 void Form1::ShowCentred() {
@@ -402,17 +414,9 @@ void Form1::MessageBox(const std::string& text, const std::string& title) {
   box.exec();
 }
 
-void Form1::SwitchTimer1Off() {
-  Timer1->stop();
-}
+bool Form1::Timer1On() const { return Timer1->isActive(); }
 
-bool Form1::Timer1On() const {
-  return Timer1->isActive();
-}
-
-JournalWindow* Form1::Journal() const {
-  return journal_.data();
-}
+JournalWindow* Form1::Journal() const { return journal_.data(); }
 
 void Form1::CreateTubeTargetLabels() {
   int t = 1;

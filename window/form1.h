@@ -1,5 +1,5 @@
-// The main window: builds the stored layout, owns the game, shows the state
-// (ShowAll) and forwards every click to the rules.
+// The main window of a game it is handed: builds the stored layout, shows the
+// state (ShowAll) and forwards every click to the rules.
 #pragma once
 
 #include <QPixmap>
@@ -14,7 +14,6 @@
 #include "control_array.h"
 #include "game.h"
 #include "game_window.h"
-#include "random_source.h"
 
 class ClickLabel;
 class CommandButton;
@@ -33,16 +32,18 @@ class Form1 : public QWidget, public GameWindow {
   Q_OBJECT
 
  public:
-  Form1();
+  // The window attaches itself to the game for as long as it lives.
+  explicit Form1(Game& game);
   ~Form1() override;
 
-  // The load event: the start-up of the rules. Throws StartupError when the
-  // ship list cannot be used; the window must then not be shown.
+  // The load event: switches Timer1 off, creates the run-time controls and
+  // runs the start-up of the rules. Throws StartupError when the ship list
+  // cannot be used; the window must then not be shown.
   void FormLoad();
   // Centres the window on its screen and shows it.
   void ShowCentred();
-
-  Game& game() { return g_; }
+  // The box that tells why the start-up could not go on.
+  void ShowStartupError(const std::string& text);
 
   // What the rules call.
   void ShowAll() override;
@@ -52,9 +53,6 @@ class Form1 : public QWidget, public GameWindow {
   void WhitenTubeTargets() override;
   void ClearSlotDisplay(int slot) override;
   void MessageBox(const std::string& text, const std::string& title) override;
-  void SwitchTimer1Off() override;
-  void CreateTubeTargetLabels() override;
-  void CreateShellIcons() override;
 
   // The window's own handlers.
   void CMD_Log_Click();
@@ -69,7 +67,8 @@ class Form1 : public QWidget, public GameWindow {
   void ShowStatusMisc(bool Ok, bool Nofixed, int Index);
   bool bFileExists(const std::string& sFile) const;
 
-  // When set, message boxes are handed to it instead of blocking.
+  // When set, message boxes (the start-up error's too) are handed to it
+  // instead of blocking.
   std::function<void(const std::string& text, const std::string& title)> messageBoxHook;
 
   // For tests: what the window holds besides its controls.
@@ -100,6 +99,8 @@ class Form1 : public QWidget, public GameWindow {
   void Guarded(const std::function<void()>& handler);
   void EndCareer();
   void ShowText1();
+  void CreateTubeTargetLabels();
+  void CreateShellIcons();
   void ApplyLabelRule(ClickLabel* label, bool ok, bool nofixed, bool& pending, int& phase);
 
   // ShowAll's steps.
@@ -115,8 +116,7 @@ class Form1 : public QWidget, public GameWindow {
   void EnableCommands();
   void ShowModifiers();
 
-  ProductionRandom rng_;
-  Game g_;
+  Game& g_;
 
   // Single controls.
   FilledShape* Shape1 = nullptr;

@@ -280,29 +280,13 @@ constexpr CrewRow kCrew[] = {
 
 }  // namespace
 
-std::span<const ShapeRow> Hatches() {
-  return kHatches;
-}
-std::span<const ShapeRow> Backings() {
-  return kBackings;
-}
-std::span<const PictureRow> Pictures() {
-  return kPictures;
-}
-std::span<const PictureRow> Icons() {
-  return kIcons;
-}
-std::span<const LabelRow> Labels() {
-  return kLabels;
-}
-std::span<const PictureRow> TopPictures() {
-  return kTopPictures;
-}
-std::span<const ButtonRow> Buttons() {
-  return kButtons;
-}
-std::span<const CrewRow> CrewLabels() {
-  return kCrew;
-}
+std::span<const ShapeRow> Hatches() { return kHatches; }
+std::span<const ShapeRow> Backings() { return kBackings; }
+std::span<const PictureRow> Pictures() { return kPictures; }
+std::span<const PictureRow> Icons() { return kIcons; }
+std::span<const LabelRow> Labels() { return kLabels; }
+std::span<const PictureRow> TopPictures() { return kTopPictures; }
+std::span<const ButtonRow> Buttons() { return kButtons; }
+std::span<const CrewRow> CrewLabels() { return kCrew; }
 
 }  // namespace layout

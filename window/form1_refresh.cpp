@@ -22,13 +22,9 @@
 
 namespace {
 
-QString Q(const std::string& s) {
-  return QString::fromStdString(s);
-}
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-int WholeBox(float routePos) {
-  return static_cast<int>(std::floor(routePos));
-}
+int WholeBox(float routePos) { return static_cast<int>(std::floor(routePos)); }
 
 int TorpedoCell(const std::string& load) {
   if (load == "S") return 1;

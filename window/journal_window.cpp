@@ -58,11 +58,7 @@ void JournalWindow::SetText(const QString& text) {
 }
 
 // Closing discards the window (it deletes itself on close).
-void JournalWindow::cmdOK_Click() {
-  QDialog::accept();
-}
+void JournalWindow::cmdOK_Click() { QDialog::accept(); }
 
 // Escape presses "OK" as well.
-void JournalWindow::reject() {
-  cmdOK_Click();
-}
+void JournalWindow::reject() { cmdOK_Click(); }

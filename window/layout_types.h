@@ -21,12 +21,8 @@ struct Colour {
   } kind = Default;
   int r = 0, g = 0, b = 0;
 };
-constexpr Colour RgbColour(int r, int g, int b) {
-  return {Colour::Rgb, r, g, b};
-}
-constexpr Colour Role(Colour::Kind k) {
-  return {k, 0, 0, 0};
-}
+constexpr Colour RgbColour(int r, int g, int b) { return {Colour::Rgb, r, g, b}; }
+constexpr Colour Role(Colour::Kind k) { return {k, 0, 0, 0}; }
 QColor Resolve(const Colour& c, const QColor& usual);
 
 // Style flags of labels and pictures.

@@ -6,15 +6,11 @@
 
 constexpr int kTwipsPerPixel = 15;
 
-constexpr int Px(int twips) {
-  return twips / kTwipsPerPixel;
-}
+constexpr int Px(int twips) { return twips / kTwipsPerPixel; }
 
 inline QRect TwipRect(int left, int top, int width, int height) {
   return QRect(Px(left), Px(top), Px(width), Px(height));
 }
 
 // Font sizes are given in points; at 96 dpi a point is 4/3 pixel.
-inline int PointsToPixels(double points) {
-  return static_cast<int>(points * 96.0 / 72.0 + 0.5);
-}
+inline int PointsToPixels(double points) { return static_cast<int>(points * 96.0 / 72.0 + 0.5); }

@@ -23,9 +23,6 @@ class NullWindow : public GameWindow {
   void WhitenTubeTargets() override {}
   void ClearSlotDisplay(int) override {}
   void MessageBox(const std::string&, const std::string&) override {}
-  void SwitchTimer1Off() override {}
-  void CreateTubeTargetLabels() override {}
-  void CreateShellIcons() override {}
 };
 
 void Check(bool ok, const char* what) {

@@ -24,22 +24,18 @@ class RecordingWindow : public GameWindow {
   void MessageBox(const std::string& text, const std::string& title) override {
     boxes.emplace_back(text, title);
   }
-  void SwitchTimer1Off() override { timer1On = false; }
-  void CreateTubeTargetLabels() override { ++controlCreations; }
-  void CreateShellIcons() override { ++controlCreations; }
 
   // Every DebugTxt message since the start or the last ClearLines, in order.
   std::vector<std::string> lines;
   // The message box text as the window would hold it.
   std::string text;
   int refreshes = 0;
-  int seaPictures = 0;  // ShowSeaPicture calls
+  int seaPictures = 0;               // ShowSeaPicture calls
   std::vector<int> seaPictureBoxes;  // Int(RoutePos) at each call
   int whitenings = 0;
   std::vector<int> clearedSlots;
   std::vector<std::pair<std::string, std::string>> boxes;  // text, title
-  bool timer1On = true;
-  int controlCreations = 0;
+  bool timer1On = false;
   // The scroll bars as laid out (value 1); false turns their emulation off.
   bool emulateBars = true;
   int rangeBar = 1;

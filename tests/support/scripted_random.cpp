@@ -35,7 +35,17 @@ ScriptedRandom& ScriptedRandom::U(float u) {
   return *this;
 }
 
+ScriptedRandom& ScriptedRandom::ThenSeeded(float seed) {
+  fallback_.emplace();
+  fallback_->Seed(seed);
+  return *this;
+}
+
 float ScriptedRandom::Draw() {
+  if (draws_.empty() && fallback_) {
+    ++drawn_;
+    return fallback_->Draw();
+  }
   if (draws_.empty()) {
     ADD_FAILURE() << "the rules drew more than the test scripted (draw " << drawn_ + 1 << ")";
     throw std::runtime_error("scripted draws exhausted");

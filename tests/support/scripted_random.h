@@ -1,9 +1,11 @@
 // A random source that hands out the draws a test scripted, so a test reads
-// like the rule table it checks. Running out of draws fails the test.
+// like the rule table it checks. Running out of draws fails the test, unless
+// the test lets a seeded generator take over after the script.
 #pragma once
 
 #include <deque>
 #include <initializer_list>
+#include <optional>
 
 #include "random_source.h"
 
@@ -20,6 +22,8 @@ class ScriptedRandom : public RandomSource {
   // A hit-table position 1..36 drawn straight from the source.
   ScriptedRandom& Letter(int position);
   ScriptedRandom& U(float u);
+  // Once the script is used up, draws come from a generator with this seed.
+  ScriptedRandom& ThenSeeded(float seed);
 
   float Draw() override;
   void Seed(float) override {}
@@ -28,5 +32,6 @@ class ScriptedRandom : public RandomSource {
 
  private:
   std::deque<float> draws_;
+  std::optional<ProductionRandom> fallback_;
   int drawn_ = 0;
 };

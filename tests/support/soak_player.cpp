@@ -75,9 +75,6 @@ class SoakWindow : public GameWindow {
   void MessageBox(const std::string& text, const std::string& title) override {
     boxes.emplace_back(text, title);
   }
-  void SwitchTimer1Off() override {}
-  void CreateTubeTargetLabels() override {}
-  void CreateShellIcons() override {}
 
   // The player moves a bar.
   void MoveRangeBar(int v) {
@@ -292,9 +289,7 @@ void SoakPlayer::Add(SoakAction a, double w) {
   options_.emplace_back(a, w);
   total_ += w;
 }
-double SoakPlayer::Uniform() {
-  return static_cast<double>(gen_() >> 5) / 134217728.0;
-}
+double SoakPlayer::Uniform() { return static_cast<double>(gen_() >> 5) / 134217728.0; }
 int SoakPlayer::Pick(int lo, int hi) {
   return lo + static_cast<int>(gen_() % static_cast<unsigned>(hi - lo + 1));
 }

@@ -20,9 +20,7 @@ double EntriesTonnage(const std::string& text) {
   return sum;
 }
 
-bool IsLoad(const std::string& load) {
-  return load.empty() || load == "S" || load == "E";
-}
+bool IsLoad(const std::string& load) { return load.empty() || load == "S" || load == "E"; }
 
 // Hits a ship of this kind and tonnage needs when drawn.
 int FullHits(int pic, const std::string& tonnage) {

@@ -30,10 +30,18 @@ std::vector<ShipRow> MakeShipTable(const std::vector<std::string>& lines) {
 
 std::vector<ShipRow> SmallShipTable() {
   return MakeShipTable({
-      "t1;1500;Малыш",       "t1;2100;Ласточка",   "t1;3200;Bristol Trader",
-      "t2;7500;Star of Leith", "t2;9999;Glen Orchy", "t2;12000;Queen Anne",
-      "t3;8000;Oil Pioneer", "t3;10000;Esso Lima", "t3;15000;San Demetrio",
-      "t5;1350;HMS Wren*",   "t5;5200;HMS Arethusa*", "t5;9100;HMS Sussex*",
+      "t1;1500;Малыш",
+      "t1;2100;Ласточка",
+      "t1;3200;Bristol Trader",
+      "t2;7500;Star of Leith",
+      "t2;9999;Glen Orchy",
+      "t2;12000;Queen Anne",
+      "t3;8000;Oil Pioneer",
+      "t3;10000;Esso Lima",
+      "t3;15000;San Demetrio",
+      "t5;1350;HMS Wren*",
+      "t5;5200;HMS Arethusa*",
+      "t5;9100;HMS Sussex*",
   });
 }
 

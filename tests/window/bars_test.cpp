@@ -22,8 +22,11 @@ class BarsTest : public FormTest {
 // Start-up: NewPatrol's refresh moves the range bar, whose handler refreshes
 // inside it; the closing refresh finds both bars set.
 TEST_F(BarsTest, StartupRunsOneNestedRefresh) {
-  Form1 fresh;
-  fresh.game().ProgramFolder = form.game().ProgramFolder;
+  ScriptedRandom dice;
+  dice.ThenSeeded(kSeed);
+  Game other(dice);
+  other.ProgramFolder = game.ProgramFolder;
+  Form1 fresh(other);
   fresh.FormLoad();
   EXPECT_EQ(fresh.Refreshes(), 3);
   EXPECT_EQ(fresh.DeepestRefresh(), 2);

@@ -18,9 +18,7 @@ struct StageCase {
   bool pursuitChoice = false;
 };
 
-void AtSea(GameState& s) {
-  s.patrol.RoutePos = 3;
-}
+void AtSea(GameState& s) { s.patrol.RoutePos = 3; }
 
 const StageCase kCases[] = {
     {"in port, fresh", 0, [](GameState&) {}, {"CMD_Move"}, false, true, true},

@@ -1,5 +1,6 @@
 // A real main window after start-up, with message boxes recorded instead of
-// shown, and small helpers to reach and click its controls.
+// shown, and small helpers to reach and click its controls. The dice are the
+// test's: draws it scripts come first, then a fixed seed takes over.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,11 +15,11 @@
 #include "click_label.h"
 #include "command_button.h"
 #include "form1.h"
+#include "game.h"
+#include "scripted_random.h"
 #include "text_forms.h"
 
-inline std::string Utf8(const QString& s) {
-  return s.toStdString();
-}
+inline std::string Utf8(const QString& s) { return s.toStdString(); }
 
 // A press and release of the left button in the middle of the widget.
 inline void Click(QWidget* w) {
@@ -36,12 +37,17 @@ inline void Click(QWidget* w) {
 class FormTest : public testing::Test {
  protected:
   void SetUp() override {
-    form.game().ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    rng.ThenSeeded(kSeed);
+    game.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    BeforeLoad();
     form.messageBoxHook = [this](const std::string& text, const std::string& title) {
       boxes.emplace_back(text, title);
     };
     form.FormLoad();
   }
+
+  // Runs before the load event: a test may script the start-up's dice here.
+  virtual void BeforeLoad() {}
 
   template <class T>
   T* Find(const char* name) {
@@ -67,7 +73,10 @@ class FormTest : public testing::Test {
     EXPECT_TRUE(form.grab().save(path)) << path.toStdString();
   }
 
-  Form1 form;
-  GameState& s = form.game().s;
+  static constexpr float kSeed = 1939;
+  ScriptedRandom rng;
+  Game game{rng};
+  Form1 form{game};
+  GameState& s = game.s;
   std::vector<std::pair<std::string, std::string>> boxes;
 };

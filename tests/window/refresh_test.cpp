@@ -236,7 +236,7 @@ TEST_F(FormTest, ModifierPanel) {
   s.enc.Daytime = true;
   s.campaign.Year = 1943;
   form.ShowAll();
-  const Game& g = form.game();
+  const Game& g = game;
   std::string expected = "Обнаружение эскортом: " + FormatMod(EscortDetectMod(g)) + "\r\n" +
                          "Атака врага: " + FormatMod(EnemyAttackMod(g)) + "\r\n" +
                          "Атака самолета: " + FormatMod(AircraftAttackMod(g)) + "\r\n" +

@@ -8,8 +8,7 @@ namespace {
 
 // A convoy attack in the Atlantic by day: three ships, one sunk, tubes loaded
 // and aimed, some damage and wounds.
-void CraftCombat(Form1& form) {
-  GameState& s = form.game().s;
+void CraftCombat(Form1& form, GameState& s) {
   s.campaign.Year = 1941;
   s.campaign.Month = 5;
   s.patrol.PatrolIdx = 1;
@@ -56,14 +55,14 @@ void CraftCombat(Form1& form) {
 }  // namespace
 
 TEST_F(FormTest, ScreenshotMidCombat) {
-  CraftCombat(form);
+  CraftCombat(form, s);
   for (int k : {2, 7, 9}) Click(Label(("LB_Target(" + std::to_string(k) + ")").c_str()));
   Screenshot("form1_combat.png");
   EXPECT_EQ(Label("LB_Target(7)")->BackColor(), QColor(255, 0, 0));
 }
 
 TEST_F(FormTest, ScreenshotAtSea) {
-  CraftCombat(form);
+  CraftCombat(form, s);
   form.ShowSeaPicture();
   EXPECT_TRUE(QFileInfo(QString::fromStdString(form.PicturePath())).isFile()) << form.PicturePath();
   EXPECT_FALSE(form.Background().isNull());

@@ -10,7 +10,7 @@ class SeaPictureTest : public FormTest {
  protected:
   void SetUp() override {
     FormTest::SetUp();
-    form.game().ProgramFolder = folder.path().toStdString();
+    game.ProgramFolder = folder.path().toStdString();
     QDir(folder.path()).mkdir("img");
     s.patrol.PatrolIdx = 1;
     s.patrol.RoutePos = 1;  // table 12

@@ -2,8 +2,8 @@
 // only what the window has enabled or shown, and after every click the
 // enabled commands, the bars, the evasion squares and the pursuit choice are
 // the stage's, and the state keeps the invariants of the rules soak.
-// WINDOW_SOAK_CAREERS sets how many seeds run; WINDOW_SOAK_SEED=n with
-// WINDOW_SOAK_PATROL=p (the first patrol, printed with a failure) replays one.
+// WINDOW_SOAK_CAREERS sets how many seeds run; WINDOW_SOAK_SEED=n (printed
+// with a failure) replays one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -58,28 +58,23 @@ struct WindowCareer {
 
 class WindowSoak {
  public:
-  // folder: where the ship list (and perhaps the pictures) lie.
-  WindowSoak(unsigned seed, int firstPatrol, const std::string& folder) : seed_(seed) {
-    // The load handler seeds the dice from the clock, which only picks the
-    // first patrol; a replay waits for the same one, then seeds the rest.
-    for (int tries = 0; tries < 1000; ++tries) {
-      form_ = std::make_unique<Form1>();
-      form_->game().ProgramFolder = folder;
-      form_->messageBoxHook = [this](const std::string& text, const std::string& title) {
-        boxes_.emplace_back(text, title);
-      };
-      form_->FormLoad();
-      if (firstPatrol == 0 || form_->game().s.patrol.PatrolIdx == firstPatrol) break;
-      boxes_.clear();
-    }
-    form_->game().rng.Seed(static_cast<float>(seed));
+  // folder: where the ship list (and perhaps the pictures) lie. The seed
+  // gives every draw, the first patrol's included.
+  WindowSoak(unsigned seed, const std::string& folder)
+      : seed_(seed), rng_(static_cast<float>(seed)), game_(rng_) {
+    game_.ProgramFolder = folder;
+    form_ = std::make_unique<Form1>(game_);
+    form_->messageBoxHook = [this](const std::string& text, const std::string& title) {
+      boxes_.emplace_back(text, title);
+    };
+    form_->FormLoad();
     form_->show();
   }
 
   WindowCareer Play(int maxActions) {
     WindowCareer out;
     out.seed = seed_;
-    Game& g = form_->game();
+    Game& g = game_;
     out.firstPatrol = g.s.patrol.PatrolIdx;
     SoakPlayer player(seed_);
     const CareerProgress loaded(g, true);
@@ -193,6 +188,8 @@ class WindowSoak {
   }
 
   unsigned seed_;
+  SeededProductionRandom rng_;
+  Game game_;
   std::unique_ptr<Form1> form_;
   std::vector<std::pair<std::string, std::string>> boxes_;
   std::map<std::string, QWidget*> found_;
@@ -218,8 +215,7 @@ std::string FolderOf(unsigned seed) {
 void PrintFailure(const WindowCareer& c) {
   std::printf("seed %u: %s\n  last clicks:", c.seed, c.failure.c_str());
   for (const auto& a : c.recent) std::printf(" %s", a.c_str());
-  std::printf("\n  replay: WINDOW_SOAK_SEED=%u WINDOW_SOAK_PATROL=%d window_soak_test\n", c.seed,
-              c.firstPatrol);
+  std::printf("\n  replay: WINDOW_SOAK_SEED=%u window_soak_test\n", c.seed);
 }
 
 // The offscreen platform says at every journal that it cannot raise a window.
@@ -235,7 +231,7 @@ TEST(WindowSoak, CareersClickOnlyWhatTheStageOffers) {
   previousHandler = qInstallMessageHandler(QuietRaise);
   const int maxActions = 3000;
   if (const int one = EnvInt("WINDOW_SOAK_SEED", 0); one > 0) {
-    WindowSoak soak(one, EnvInt("WINDOW_SOAK_PATROL", 0), FolderOf(one));
+    WindowSoak soak(one, FolderOf(one));
     const WindowCareer c = soak.Play(maxActions);
     if (!c.failure.empty()) PrintFailure(c);
     EXPECT_EQ(c.failure, "");
@@ -244,7 +240,7 @@ TEST(WindowSoak, CareersClickOnlyWhatTheStageOffers) {
   const int count = EnvInt("WINDOW_SOAK_CAREERS", 250);
   int failures = 0, over = 0;
   for (int seed = 1; seed <= count; ++seed) {
-    WindowSoak soak(seed, 0, FolderOf(seed));
+    WindowSoak soak(seed, FolderOf(seed));
     const WindowCareer c = soak.Play(maxActions);
     over += c.over;
     if (!c.failure.empty() && ++failures <= 10) PrintFailure(c);

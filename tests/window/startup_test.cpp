@@ -5,6 +5,7 @@
 
 #include "form_fixture.h"
 #include "picture_box.h"
+#include "run_game.h"
 
 TEST_F(FormTest, OnlyMoveCancelAndJournalAreEnabledAfterStartup) {
   EXPECT_EQ(EnabledCommands(), (std::vector<std::string>{"CMD_Move", "CMD_Cancel", "CMD_Log"}));
@@ -84,17 +85,48 @@ TEST_F(FormTest, WindowIsFixedAndCaptioned) {
   EXPECT_FALSE(form.windowIcon().isNull());
 }
 
-TEST_F(FormTest, ScreenshotAfterStartup) {
-  Screenshot("form1_start.png");
-}
+TEST_F(FormTest, ScreenshotAfterStartup) { Screenshot("form1_start.png"); }
 
 // A missing ship list stops the start-up before the window is shown.
 TEST(FormStartup, MissingShipListThrowsBeforeTheWindowShows) {
   QTemporaryDir empty;
-  Form1 form;
-  form.game().ProgramFolder = QDir::toNativeSeparators(empty.path()).toStdString();
+  ScriptedRandom rng;
+  Game game(rng);
+  Form1 form(game);
+  game.ProgramFolder = QDir::toNativeSeparators(empty.path()).toStdString();
   EXPECT_THROW(form.FormLoad(), StartupError);
   EXPECT_FALSE(form.isVisible());
+}
+
+// The program's start: the box names the fault, the window never shows and
+// the exit status is 1.
+TEST(FormStartup, StartGameReportsABadListAndFails) {
+  QTemporaryDir empty;
+  ScriptedRandom rng;
+  Game game(rng);
+  Form1 form(game);
+  game.ProgramFolder = QDir::toNativeSeparators(empty.path()).toStdString();
+  std::vector<std::pair<std::string, std::string>> boxes;
+  form.messageBoxHook = [&](const std::string& text, const std::string& title) {
+    boxes.emplace_back(text, title);
+  };
+  EXPECT_EQ(StartGame(form), 1);
+  EXPECT_FALSE(form.isVisible());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].first.find("t1-t5.csv"), std::string::npos) << boxes[0].first;
+  EXPECT_EQ(boxes[0].second, "The Drennar 39-43");
+}
+
+// A good list: the window shows at stage 0 and the exit status is 0.
+TEST_F(FormTest, StartGameShowsTheLoadedWindow) {
+  ScriptedRandom dice;
+  dice.ThenSeeded(kSeed);
+  Game other(dice);
+  Form1 fresh(other);
+  other.ProgramFolder = game.ProgramFolder;
+  EXPECT_EQ(StartGame(fresh), 0);
+  EXPECT_TRUE(fresh.isVisible());
+  EXPECT_EQ(other.s.ShipTable.size(), s.ShipTable.size());
 }
 
 // Hatches lie behind the boat pictures; labels and icons on top of pictures;

@@ -31,9 +31,7 @@ void StatusBar::SetPanelText(int panel, const QString& text) {
   panels_.at(panel - 1)->setText(text);
 }
 
-QString StatusBar::PanelText(int panel) const {
-  return panels_.at(panel - 1)->text();
-}
+QString StatusBar::PanelText(int panel) const { return panels_.at(panel - 1)->text(); }
 
 void StatusBar::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -76,9 +76,7 @@ void ClickLabel::SetFitHeight(bool on) {
   update();
 }
 
-QRect ClickLabel::TextRect() const {
-  return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
-}
+QRect ClickLabel::TextRect() const { return border_ ? rect().adjusted(1, 1, -1, -1) : rect(); }
 
 int ClickLabel::TextFlags() const {
   return Qt::AlignTop | Qt::TextWordWrap | (centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -122,9 +120,7 @@ void ClickLabel::paintEvent(QPaintEvent*) {
   p.drawText(TextRect(), TextFlags(), DisplayText(caption_));
 }
 
-void ClickLabel::mousePressEvent(QMouseEvent* event) {
-  click_.Press(event);
-}
+void ClickLabel::mousePressEvent(QMouseEvent* event) { click_.Press(event); }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.Release(event, rect())) emit clicked(index_);

@@ -36,9 +36,7 @@ void PictureBox::SetPicture(const QPixmap& picture) {
   update();
 }
 
-bool PictureBox::HasPicture() const {
-  return drawing_ != nullptr || !picture_.isNull();
-}
+bool PictureBox::HasPicture() const { return drawing_ != nullptr || !picture_.isNull(); }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -54,9 +52,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
   }
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-  click_.Press(event);
-}
+void PictureBox::mousePressEvent(QMouseEvent* event) { click_.Press(event); }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   if (click_.Release(event, rect())) emit clicked(index_);
