@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <QTimer>
 
 #include "click_label.h"
@@ -21,6 +20,7 @@
 #include "journal_window.h"
 #include "patrol_turn.h"
 #include "picture_box.h"
+#include "picture_file.h"
 #include "picture_strip.h"
 #include "platform_look.h"
 #include "refit.h"
@@ -99,15 +99,7 @@ Form1::Form1(Game& game) : QWidget(nullptr), g_(game) {
   setFont(MakeFont(WindowFontDef()));
   g_.ProgramFolder = ProgramFolder();
 
-  QSvgRenderer start(QStringLiteral(":/start_background.svg"));
-  if (start.isValid()) {
-    QPixmap pm(start.defaultSize());
-    pm.fill(QColor(192, 192, 192));
-    QPainter p(&pm);
-    start.render(&p);
-    p.end();
-    background_ = pm;
-  }
+  background_ = ReadPicture(QStringLiteral(":/start_background.jpg"));
 
   PC_Ships = std::make_unique<PictureStrip>(":/strip_ships.svg", 5, QSize(250, 90));
   PC_DayNight = std::make_unique<PictureStrip>(":/strip_daynight.svg", 2, QSize(50, 50));

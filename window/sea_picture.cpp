@@ -1,10 +1,10 @@
 // The background picture of the current sea area, or of the port.
 #include <QFileInfo>
-#include <QPixmap>
 #include <cmath>
 #include <filesystem>
 
 #include "form1.h"
+#include "picture_file.h"
 #include "text_forms.h"
 
 void Form1::ShowSeaPicture() {
@@ -20,8 +20,8 @@ void Form1::ShowSeaPicture() {
                    ".jpg";
   if (!bFileExists(picturePath_)) return;
   // A file that is not a readable picture leaves the background as it was.
-  QPixmap picture;
-  if (!picture.load(QString::fromStdString(picturePath_))) return;
+  QPixmap picture = ReadPicture(QString::fromStdString(picturePath_));
+  if (picture.isNull()) return;
   background_ = picture;
   update();
 }

@@ -10,7 +10,7 @@
 
 #include "click_gesture.h"
 
-class QSvgRenderer;
+class VectorDrawing;
 
 class PictureBox : public QWidget {
   Q_OBJECT
@@ -26,10 +26,12 @@ class PictureBox : public QWidget {
   void SetPicture(const QPixmap& picture);
   const QPixmap& Picture() const { return picture_; }
   bool HasPicture() const;
-  void SetStretch(bool on) { stretch_ = on; }
+  void SetStretch(bool on);
   void SetAutoSize(bool on) { autoSize_ = on; }
   int Index() const { return index_; }
   void SetIndex(int index) { index_ = index; }
+  // How often the drawing was rendered from vector, for tests.
+  int DrawingRenders() const { return renders_; }
 
  signals:
   void clicked(int index);
@@ -40,11 +42,16 @@ class PictureBox : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  std::shared_ptr<QSvgRenderer> drawing_;
-  QString resource_;
+  // Rendering a drawing costs a hundred times its blit: it is kept as a
+  // pixmap of the size and pixel ratio it is shown at.
+  const QPixmap& DrawingPixmap();
+
+  std::shared_ptr<VectorDrawing> drawing_;
+  QPixmap rendered_;
   QPixmap picture_;
   bool stretch_ = false;
   bool autoSize_ = false;
   int index_ = 0;
+  int renders_ = 0;
   ClickGesture click_;
 };
