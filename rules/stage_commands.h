@@ -1,6 +1,5 @@
-// What the main window lets the player use at the current stage, worked out
-// from the state alone, so soaks can play (and check the window) by the same
-// table the refresh applies.
+// What the player may use at the current stage, worked out from the state
+// alone. The window's refresh applies it; the soaks play and check by it.
 #pragma once
 
 struct Game;
