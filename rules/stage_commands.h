@@ -2,6 +2,9 @@
 // alone. The window's refresh applies it; the soaks play and check by it.
 #pragma once
 
+#include <array>
+#include <utility>
+
 struct Game;
 
 struct StageCommands {
@@ -26,3 +29,6 @@ struct StageCommands {
 };
 
 StageCommands CommandsFor(const Game& g);
+
+// The twelve commands that the stage switches, by their controls' names.
+std::array<std::pair<const char*, bool>, 12> NamedCommands(const StageCommands& c);

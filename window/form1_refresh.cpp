@@ -263,15 +263,7 @@ void SetShown(QWidget* w, bool on) {
 // Exactly the commands, bars and choices the stage allows.
 void Form1::EnableCommands() {
   const StageCommands c = CommandsFor(g_);
-  const std::pair<const char*, bool> commands[] = {
-      {"CMD_Move", c.Move},         {"CMD_MoveBack1", c.MoveBack1},
-      {"CMD_Radar", c.Radar},       {"CMD_Night", c.Night},
-      {"CMD_Attack", c.Attack},     {"CMD_TorpedoAttack", c.TorpedoAttack},
-      {"CMD_NoAttack", c.NoAttack}, {"CMD_Zenit", c.Zenit},
-      {"CMD_Gun", c.Gun},           {"CMD_Deep", c.Deep},
-      {"CMD_Chase", c.Chase},       {"CMD_Fix", c.Fix},
-  };
-  for (const auto& [name, on] : commands) SetEnabled(Cmd(name), on);
+  for (const auto& [name, on] : NamedCommands(c)) SetEnabled(Cmd(name), on);
   SetEnabled(HScroll1, c.RangeBar);
   SetEnabled(VScroll1, c.DepthBar);
   for (QRadioButton* o : OP_Target) SetShown(o, c.PursuitChoice);
