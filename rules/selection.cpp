@@ -58,3 +58,7 @@ bool AimTubeClick(Game& g, int Index) {
   g.s.arms.TubeTarget[tube] = SlotOfLabel(Index);
   return true;
 }
+
+void ManeuverClick(Game& g, int Index) { g.s.enc.Maneuver = Index; }
+
+void PursuitChoice(Game& g, bool convoy) { g.s.enc.PursueConvoy = convoy; }

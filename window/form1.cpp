@@ -17,6 +17,7 @@
 #include "form1_layout.h"
 #include "frame_box.h"
 #include "gun.h"
+#include "journal.h"
 #include "journal_window.h"
 #include "patrol_turn.h"
 #include "picture_box.h"
@@ -26,6 +27,7 @@
 #include "refit.h"
 #include "repairs.h"
 #include "salvo.h"
+#include "selection.h"
 #include "startup.h"
 #include "status_bar.h"
 #include "text_file.h"
@@ -311,8 +313,7 @@ void Form1::BindHandlers() {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
   // The pursuit reads the choice from the state.
-  connect(OP_Target[0], &QRadioButton::toggled, this,
-          [this](bool on) { g_.s.enc.PursueConvoy = on; });
+  connect(OP_Target[0], &QRadioButton::toggled, this, [this](bool on) { PursuitChoice(g_, on); });
 }
 
 void Form1::FormLoad() {
@@ -439,9 +440,7 @@ void Form1::CreateShellIcons() {
 }
 
 void Form1::CMD_Log_Click() {
-  const GameState& s = g_.s;
-  std::string text = s.journal.LogText + std::string(35, '-') + kCrLf +
-                     "Общий тоннаж: " + SignedNum(s.captain.TotalTonnage) + " тонн" + kCrLf;
+  const std::string text = JournalText(g_.s);
   if (!journal_) {
     journal_ = new JournalWindow(this);
     // A closed journal is gone at once; the next "Журнал" makes a new one.

@@ -103,7 +103,7 @@ class Form1 : public QWidget, public GameWindow {
   void CreateShellIcons();
   void ApplyLabelRule(ClickLabel* label, bool ok, bool nofixed, bool& pending, int& phase);
 
-  // ShowAll's steps.
+  // ShowAll's parts, in the order it runs them.
   void ShowStatusBar();
   void ShowGauges();
   void ShowEncounter();

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "bars.h"
 #include "click_label.h"
 #include "form1.h"
 #include "gun.h"
@@ -56,7 +57,7 @@ void Form1::ShowStatusMisc(bool Ok, bool Nofixed, int Index) {
                  miscPhase_[static_cast<size_t>(Index)]);
 }
 
-// Steps 17 and 18.
+// The ten system labels, then the four engines.
 void Form1::ShowSystemLabels() {
   BoatCondition& b = g_.s.boat;
   for (int index : kMiscRefreshOrder) {
@@ -94,7 +95,7 @@ void Form1::LB_Target_Click(int Index) {
 }
 
 void Form1::LBManevr_Click(int Index) {
-  g_.s.enc.Maneuver = Index;
+  ManeuverClick(g_, Index);
   ShowAll();
 }
 
@@ -103,19 +104,19 @@ void Form1::IMG_Ship_Click(int Index) {
 }
 
 void Form1::HScroll1_Change() {
-  g_.s.enc.Range = HScroll1->value();
+  RangeBarChange(g_, HScroll1->value());
   ShowAll();
 }
 
+// Putting the bar back raises this handler once more, nested, before this
+// call goes on with the value the bar now shows.
 void Form1::VScroll1_Change() {
-  Encounter& e = g_.s.enc;
-  // The player reaches 1 and 2 only; 3 is the deep dive's.
-  if (e.Depth != 3 && VScroll1->value() == 3) VScroll1->setValue(2);
-  if (VScroll1->value() == 1 && e.Escort && e.Daytime) DebugTxt("Всплывать днем опасно - эскорт!");
-  e.Depth = VScroll1->value();
+  if (int allowed = DepthBarValue(g_, VScroll1->value()); allowed != VScroll1->value())
+    VScroll1->setValue(allowed);
+  DepthBarChange(g_, VScroll1->value());
   Timer1->start();
   deepTarget_ = static_cast<float>(Shape3->height() - IMG_Deep->height()) / 2 *
-                    static_cast<float>(e.Depth - 1) +
+                    static_cast<float>(g_.s.enc.Depth - 1) +
                 static_cast<float>(Shape3->y());
   ShowAll();
 }

@@ -15,6 +15,7 @@
 #include "picture_box.h"
 #include "picture_strip.h"
 #include "repairs.h"
+#include "stage_commands.h"
 #include "status_bar.h"
 #include "targets.h"
 #include "text_forms.h"
@@ -53,7 +54,7 @@ void Form1::ShowAll() {
   --refreshDepth_;
 }
 
-// Step 1; panel 3 follows with the captain.
+// Date, patrol, extras and tonnage; the captain's panel is written with the crew.
 void Form1::ShowStatusBar() {
   const GameState& s = g_.s;
   const std::string& patrol = g_.t.PatrolNames[s.patrol.PatrolIdx];
@@ -70,7 +71,7 @@ void Form1::ShowStatusBar() {
   StatusBar1->SetPanelText(4, Q(extras));
 }
 
-// Steps 2 and 3.
+// Depth word, hull and flooding numbers and their hatched bars.
 void Form1::ShowGauges() {
   const GameState& s = g_.s;
   switch (s.enc.Depth) {
@@ -94,7 +95,7 @@ void Form1::ShowGauges() {
                         static_cast<float>(s.boat.Flooding));
 }
 
-// Steps 4 to 7.
+// Day or night, detection, escort or aircraft, and the stage.
 void Form1::ShowEncounter() {
   const Encounter& e = g_.s.enc;
   IMG_Day->SetPicture(PC_DayNight->Cell(e.Daytime ? 0 : 1));
@@ -135,8 +136,8 @@ void Form1::ShowEncounter() {
   LB_Stage->SetCaption(Q("Стадия " + Signed(e.Stage)));
 }
 
-// Steps 8 to 10. Writing a bar with a new value runs its change handler,
-// and with it a nested refresh, before the next write.
+// Range, the two bars, shells and gun mode. Writing a bar with a new value
+// runs its change handler, and with it a nested refresh, before the next write.
 void Form1::ShowBarsAndArms() {
   const GameState& s = g_.s;
   std::string word;
@@ -160,7 +161,7 @@ void Form1::ShowBarsAndArms() {
   LB_GunMode->setVisible(s.enc.GunMode);
 }
 
-// Step 11.
+// The route's boxes, the current one (or the port) in yellow.
 void Form1::ShowPatrolTrack() {
   const GameState& s = g_.s;
   int patrol = s.patrol.PatrolIdx;
@@ -180,7 +181,7 @@ void Form1::ShowPatrolTrack() {
   LB_Patrol[0]->SetBackColor(box == 0 ? colour::kYellow : colour::kWhite);
 }
 
-// Steps 12 and 13.
+// Torpedo reserves and what each tube holds.
 void Form1::ShowTubesAndReserves() {
   const Armament& a = g_.s.arms;
   for (const auto& [i, icon] : IMG_TorPG.Members()) icon->setVisible(i < a.SteamTorpedoes);
@@ -190,7 +191,7 @@ void Form1::ShowTubesAndReserves() {
     IMG_Tube[t]->SetPicture(PC_Tor->Cell(TorpedoCell(a.TubeLoad[static_cast<size_t>(t)])));
 }
 
-// Step 14.
+// Names, tonnages, hits and pictures of the four target slots.
 void Form1::ShowTargets() {
   const GameState& s = g_.s;
   for (int i = 1; i <= 4; ++i) {
@@ -211,7 +212,7 @@ void Form1::ShowTargets() {
   }
 }
 
-// Steps 15 and 16.
+// The captain's rank, medals and luck, the crew's level and each man's state.
 void Form1::ShowCaptainAndCrew() {
   const GameState& s = g_.s;
   const GameTables& t = g_.t;
@@ -246,80 +247,35 @@ void Form1::ShowCaptainAndCrew() {
   }
 }
 
-// Steps 20 to 23: exactly the commands the stage allows.
-void Form1::EnableCommands() {
-  const GameState& s = g_.s;
-  const Encounter& e = s.enc;
-  for (const char* name :
-       {"CMD_Move", "CMD_MoveBack1", "CMD_Radar", "CMD_Night", "CMD_Attack", "CMD_TorpedoAttack",
-        "CMD_NoAttack", "CMD_Zenit", "CMD_Gun", "CMD_Deep", "CMD_Chase"})
-    Cmd(name)->setEnabled(false);
-  OP_Target[0]->setVisible(false);
-  OP_Target[1]->setVisible(false);
-  HScroll1->setEnabled(true);
-  VScroll1->setEnabled(true);
+namespace {
 
-  Cmd("CMD_Fix")->setEnabled(s.campaign.PortMonths > 0 && WholeBox(s.patrol.RoutePos) == 0);
-
-  for (int k = 1; k <= 6; ++k) LBManevr[k]->setVisible(false);
-
-  bool squares = false;
-  switch (e.Stage) {
-    case 0:
-      Cmd("CMD_Move")->setEnabled(true);
-      if (s.patrol.PatrolCancelled) Cmd("CMD_MoveBack1")->setEnabled(true);
-      break;
-    case 1:
-      Cmd("CMD_Radar")->setEnabled(true);
-      break;
-    case 2:
-      Cmd("CMD_NoAttack")->setEnabled(true);
-      if (!s.patrol.PatrolCancelled && !s.patrol.WeatherMission) {
-        if (e.ContactType != "O" && e.Daytime) Cmd("CMD_Night")->setEnabled(true);
-        Cmd("CMD_Attack")->setEnabled(true);
-      }
-      break;
-    case 3:
-      if (!e.Detected && !e.TorpedoFired) Cmd("CMD_TorpedoAttack")->setEnabled(true);
-      if (e.Depth == 1 && !e.GunSpent && s.boat.GunOk && !e.Escort)
-        Cmd("CMD_Gun")->setEnabled(true);
-      Cmd("CMD_NoAttack")->setEnabled(true);
-      HScroll1->setEnabled(false);
-      VScroll1->setEnabled(false);
-      squares = true;
-      break;
-    case 4:
-      Cmd("CMD_NoAttack")->setEnabled(true);
-      if (e.CombatRound > 1) Cmd("CMD_Deep")->setEnabled(true);
-      VScroll1->setEnabled(false);
-      HScroll1->setEnabled(false);
-      squares = true;
-      break;
-    case 5:
-      if (!e.Detected) Cmd("CMD_Chase")->setEnabled(true);
-      Cmd("CMD_NoAttack")->setEnabled(true);
-      VScroll1->setEnabled(false);
-      if (DamageShip(g_) && e.ContactType == "C") {
-        OP_Target[0]->setVisible(true);
-        OP_Target[1]->setVisible(true);
-      }
-      squares = true;
-      break;
-    case 9:
-      Cmd("CMD_Zenit")->setEnabled(true);
-      VScroll1->setEnabled(false);
-      break;
-    default:
-      break;
-  }
-  if (squares)
-    for (int k = 1; k <= 6; ++k) {
-      LBManevr[k]->setVisible(true);
-      LBManevr[k]->SetBackColor(k == e.Maneuver ? colour::kRed : colour::kLightYellow);
-    }
+// Each control is written only when it changes: a refresh that changes
+// nothing repaints nothing, and hiding a widget is costly on some platforms.
+void SetEnabled(QWidget* w, bool on) {
+  if (w->isEnabled() != on) w->setEnabled(on);
+}
+void SetShown(QWidget* w, bool on) {
+  if (w->isHidden() == on) w->setVisible(on);
 }
 
-// Step 24.
+}  // namespace
+
+// Exactly the commands, bars and choices the stage allows.
+void Form1::EnableCommands() {
+  const StageCommands c = CommandsFor(g_);
+  for (const auto& [name, on] : NamedCommands(c)) SetEnabled(Cmd(name), on);
+  SetEnabled(HScroll1, c.RangeBar);
+  SetEnabled(VScroll1, c.DepthBar);
+  for (QRadioButton* o : OP_Target) SetShown(o, c.PursuitChoice);
+  for (int k = 1; k <= 6; ++k) {
+    ClickLabel* square = LBManevr[k];
+    if (c.Squares)
+      square->SetBackColor(k == g_.s.enc.Maneuver ? colour::kRed : colour::kLightYellow);
+    SetShown(square, c.Squares);
+  }
+}
+
+// The modifier panel: the five modifiers as the rules compute them now.
 void Form1::ShowModifiers() {
   std::string text;
   text += "Обнаружение эскортом: " + FormatMod(EscortDetectMod(g_)) + kCrLf;

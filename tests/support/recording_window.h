@@ -1,18 +1,23 @@
-// The rules' test double of the main window: it records what the rules show
-// and emulates the two things a refresh does to the state (the repair markers
-// and the scroll bars' change handlers).
+// The rules' test double of the main window: it records what the rules show.
+// Its refresh does to the state what the window's does, through the same
+// rules: the repair markers, and the bars' change handlers when a bar is
+// written with a new value.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "emulated_bars.h"
 #include "game_window.h"
 
 struct Game;
 
 class RecordingWindow : public GameWindow {
  public:
+  RecordingWindow() = default;
+  RecordingWindow(const RecordingWindow&) = delete;
+  RecordingWindow& operator=(const RecordingWindow&) = delete;
   void Attach(Game* g) { game_ = g; }
 
   void ShowAll() override;
@@ -35,15 +40,14 @@ class RecordingWindow : public GameWindow {
   int whitenings = 0;
   std::vector<int> clearedSlots;
   std::vector<std::pair<std::string, std::string>> boxes;  // text, title
-  bool timer1On = false;
   // The scroll bars as laid out (value 1); false turns their emulation off.
   bool emulateBars = true;
-  int rangeBar = 1;
-  int depthBar = 1;
+  EmulatedBars bars{[this] { ShowAll(); }};
+  int& rangeBar = bars.range;
+  int& depthBar = bars.depth;
 
   void ClearLines() { lines.clear(); }
 
  private:
-  void DepthBarChanged();
   Game* game_ = nullptr;
 };

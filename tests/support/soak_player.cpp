@@ -8,8 +8,10 @@
 #include "calendar.h"
 #include "combat.h"
 #include "contact.h"
+#include "emulated_bars.h"
 #include "game.h"
 #include "gun.h"
+#include "journal.h"
 #include "patrol_turn.h"
 #include "refit.h"
 #include "repairs.h"
@@ -38,8 +40,7 @@ bool Contains(const std::string& text, const char* part) {
 }
 
 // The window as far as the rules can tell: it counts what is shown, and its
-// refresh sets the repair markers and raises the bars' change handlers when
-// it writes a new value into a bar.
+// refresh does to the state what the window's does, through the same rules.
 class SoakWindow : public GameWindow {
  public:
   SoakWindow(SoakCareer& out, SeededProductionRandom& rng, bool keepLines)
@@ -48,14 +49,7 @@ class SoakWindow : public GameWindow {
 
   void ShowAll() override {
     UpdateRepairMarkers(g_->s.boat);
-    if (rangeBar != g_->s.enc.Range) {
-      rangeBar = g_->s.enc.Range;
-      RangeBarChanged();
-    }
-    if (depthBar != g_->s.enc.Depth) {
-      depthBar = g_->s.enc.Depth;
-      DepthBarChanged();
-    }
+    bars.Show(*g_);
   }
   void DebugTxt(const std::string& mess) override {
     if (badLine.empty()) badLine = BrokenMessage(mess);
@@ -76,39 +70,11 @@ class SoakWindow : public GameWindow {
     boxes.emplace_back(text, title);
   }
 
-  // The player moves a bar.
-  void MoveRangeBar(int v) {
-    if (v == rangeBar) return;
-    rangeBar = v;
-    RangeBarChanged();
-  }
-  void MoveDepthBar(int v) {
-    if (v == depthBar) return;
-    depthBar = v;
-    DepthBarChanged();
-  }
-
   std::vector<std::pair<std::string, std::string>> boxes;
   std::string badLine;  // the first malformed message line
-  int rangeBar = 1;     // as laid out
-  int depthBar = 1;
+  EmulatedBars bars{[this] { ShowAll(); }};
 
  private:
-  void RangeBarChanged() {
-    g_->s.enc.Range = rangeBar;
-    ShowAll();
-  }
-  void DepthBarChanged() {
-    Encounter& e = g_->s.enc;
-    if (e.Depth != 3 && depthBar == 3) {
-      depthBar = 2;
-      DepthBarChanged();
-    }
-    if (depthBar == 1 && e.Escort && e.Daytime) DebugTxt("Всплывать днем опасно - эскорт!");
-    e.Depth = depthBar;
-    ShowAll();
-  }
-
   Game* g_ = nullptr;
   SoakCareer& out_;
   SeededProductionRandom& rng_;
@@ -160,14 +126,10 @@ void Perform(Game& g, SoakWindow& win, const Act& a, SoakCareer& out) {
     case Kind::Cancel:
       CMD_Cancel_Click(g);
       break;
-    case Kind::Journal: {
-      // The journal window only reads; compose its text as it would.
-      const std::string text = g.s.journal.LogText + std::string(35, '-') + kCrLf +
-                               "Общий тоннаж: " + SignedNum(g.s.captain.TotalTonnage) + " тонн" +
-                               kCrLf;
-      (void)text;
+    case Kind::Journal:
+      // The journal window only reads the state.
+      (void)JournalText(g.s);
       break;
-    }
     case Kind::Tube:
       TubeClick(g, a.arg);
       win.ShowAll();
@@ -176,14 +138,14 @@ void Perform(Game& g, SoakWindow& win, const Act& a, SoakCareer& out) {
       AimTubeClick(g, a.arg);
       break;
     case Kind::Square:
-      g.s.enc.Maneuver = a.arg;
+      ManeuverClick(g, a.arg);
       win.ShowAll();
       break;
     case Kind::RangeBar:
-      win.MoveRangeBar(a.arg);
+      win.bars.MoveRange(g, a.arg);
       break;
     case Kind::DepthBar:
-      win.MoveDepthBar(a.arg);
+      win.bars.MoveDepth(g, a.arg);
       break;
     case Kind::Misc:
       LB_Misc_Click(g, a.arg);
@@ -196,7 +158,7 @@ void Perform(Game& g, SoakWindow& win, const Act& a, SoakCareer& out) {
       LB_Ship_Click(g, a.arg);
       break;
     case Kind::Pursuit:
-      g.s.enc.PursueConvoy = a.arg == 1;
+      PursuitChoice(g, a.arg == 1);
       break;
   }
 }

@@ -60,19 +60,28 @@ TEST_F(FormTest, CrewCaptionsAndColours) {
   s.crew.CrewWounds[2] = 1;
   s.crew.CrewWounds[3] = 3;
   s.crew.CrewExpert[3] = 1;
+  s.crew.CrewWounds[4] = 4;  // the heaviest wound short of death
+  s.crew.CrewWounds[5] = 5;
   s.crew.CrewWounds[6] = 7;
+  s.crew.CrewWounds[7] = 2;
   s.crew.CrewExpert[9] = 1;
   form.ShowAll();
   EXPECT_EQ(Utf8(Find<FrameBox>("FR_Crew")->Caption()), "Команда: Ветераны");
   EXPECT_EQ(Caption("LBCrew(1)"), "КАПИТАН\r\nok\r\nKPTLT");
   EXPECT_EQ(Caption("LBCrew(2)"), "АГЕНТ\r\nлегко ранен\r\n");
   EXPECT_EQ(Caption("LBCrew(3)"), "1 ОФИЦЕР\r\nтяжело ранен (3)\r\n (Эксперт)");
+  EXPECT_EQ(Caption("LBCrew(4)"), "2 ОФИЦЕР\r\nтяжело ранен (4)\r\n");
+  EXPECT_EQ(Caption("LBCrew(5)"), "ИНЖЕНЕР\r\nубит\r\n");
   EXPECT_EQ(Caption("LBCrew(6)"), "ДОКТОР\r\nубит\r\n");
+  EXPECT_EQ(Caption("LBCrew(7)"), "ЭКИПАЖ\r\nтяжело ранен (2)\r\n");
   EXPECT_EQ(Caption("LBCrew(9)"), "ЭКИПАЖ\r\nok\r\n (Эксперт)");
   EXPECT_EQ(Label("LBCrew(1)")->BackColor(), QColor(255, 255, 255));
   EXPECT_EQ(Label("LBCrew(2)")->BackColor(), QColor(255, 255, 0));
   EXPECT_EQ(Label("LBCrew(3)")->BackColor(), QColor(255, 255, 0));
+  EXPECT_EQ(Label("LBCrew(4)")->BackColor(), QColor(255, 255, 0));
+  EXPECT_EQ(Label("LBCrew(5)")->BackColor(), QColor(255, 0, 0));
   EXPECT_EQ(Label("LBCrew(6)")->BackColor(), QColor(255, 0, 0));
+  EXPECT_EQ(Label("LBCrew(7)")->BackColor(), QColor(255, 255, 0));
 }
 
 // Afloat ships show name and hits only during an encounter; a sunk ship

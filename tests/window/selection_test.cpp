@@ -81,6 +81,11 @@ TEST_F(SelectionTest, AimingPaintsOneLabelOfTheTubeRed) {
   EXPECT_EQ(s.arms.TubeTarget[5], 4);
   EXPECT_EQ(AimColour(20), QColor(255, 0, 0));
   EXPECT_EQ(AimColour(4), QColor(255, 0, 0));
+  // Back to label 1: the tube's red label moves there.
+  ClickAim(1);
+  EXPECT_EQ(s.arms.TubeTarget[1], 1);
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(AimColour(k), k == 1 ? QColor(255, 0, 0) : QColor(255, 255, 255)) << k;
   // A refresh never repaints the labels; the salvo's whitening does.
   form.ShowAll();
   EXPECT_EQ(AimColour(20), QColor(255, 0, 0));

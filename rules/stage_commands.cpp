@@ -54,3 +54,18 @@ StageCommands CommandsFor(const Game& g) {
   }
   return c;
 }
+
+std::array<std::pair<const char*, bool>, 12> NamedCommands(const StageCommands& c) {
+  return {{{"CMD_Move", c.Move},
+           {"CMD_MoveBack1", c.MoveBack1},
+           {"CMD_Radar", c.Radar},
+           {"CMD_Night", c.Night},
+           {"CMD_Attack", c.Attack},
+           {"CMD_TorpedoAttack", c.TorpedoAttack},
+           {"CMD_NoAttack", c.NoAttack},
+           {"CMD_Zenit", c.Zenit},
+           {"CMD_Gun", c.Gun},
+           {"CMD_Deep", c.Deep},
+           {"CMD_Chase", c.Chase},
+           {"CMD_Fix", c.Fix}}};
+}

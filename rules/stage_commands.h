@@ -1,7 +1,9 @@
-// What the main window lets the player use at the current stage, worked out
-// from the state alone, so soaks can play (and check the window) by the same
-// table the refresh applies.
+// What the player may use at the current stage, worked out from the state
+// alone. The window's refresh applies it; the soaks play and check by it.
 #pragma once
+
+#include <array>
+#include <utility>
 
 struct Game;
 
@@ -27,3 +29,6 @@ struct StageCommands {
 };
 
 StageCommands CommandsFor(const Game& g);
+
+// The twelve commands that the stage switches, by their controls' names.
+std::array<std::pair<const char*, bool>, 12> NamedCommands(const StageCommands& c);
