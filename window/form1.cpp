@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "click_label.h"
@@ -240,6 +242,8 @@ void Form1::BuildWindowedControls() {
   Text1->setObjectName("Text1");
   Text1->setGeometry(TwipRect(16200, 6060, 4695, 6195));
   Text1->setReadOnly(true);
+  // Lines are only added or the whole text replaced: nothing to undo.
+  Text1->setUndoRedoEnabled(false);
   Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -367,9 +371,19 @@ void Form1::paintEvent(QPaintEvent*) {
   if (!background_.isNull()) p.drawPixmap(0, 0, background_);
 }
 
+// Only the new line goes into the box: setting the whole text again made a
+// line cost as much as all the lines before it.
 void Form1::DebugTxt(const std::string& mess) {
+  const bool lineEnded = !turnLog_.empty() && (turnLog_.back() == '\n' || turnLog_.back() == '\r');
   turnLog_ += ">" + mess + kCrLf;
-  ShowText1();
+  // The box drops the text's last line break, so a line that follows one
+  // begins with it.
+  QString line = DisplayText(QStringLiteral(">") + QString::fromStdString(mess));
+  if (lineEnded) line.prepend('\n');
+  QTextCursor end(Text1->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(line);
+  ShowNewestLine();
 }
 
 void Form1::SetMessageText(const std::string& text) {
@@ -382,6 +396,10 @@ void Form1::ShowText1() {
   QString shown = DisplayText(QString::fromStdString(turnLog_));
   if (shown.endsWith('\n')) shown.chop(1);
   Text1->setPlainText(shown);
+  ShowNewestLine();
+}
+
+void Form1::ShowNewestLine() {
   Text1->moveCursor(QTextCursor::End);
   Text1->ensureCursorVisible();
 }

@@ -99,6 +99,7 @@ class Form1 : public QWidget, public GameWindow {
   void Guarded(const std::function<void()>& handler);
   void EndCareer();
   void ShowText1();
+  void ShowNewestLine();
   void CreateTubeTargetLabels();
   void CreateShellIcons();
   void ApplyLabelRule(ClickLabel* label, bool ok, bool nofixed, bool& pending, int& phase);

@@ -60,11 +60,12 @@ void Form1::ShowStatusBar() {
   const std::string& patrol = g_.t.PatrolNames[s.patrol.PatrolIdx];
   StatusBar1->SetPanelText(1,
                            Q("Дата:" + Signed(s.campaign.Year) + " /" + Signed(s.campaign.Month)));
-  StatusBar1->SetPanelText(2, Q("Патруль:" + patrol));
+  // The weather mission's note replaces the cancellation's.
+  std::string note;
+  if (s.patrol.PatrolCancelled) note = " (отменен)";
+  if (s.patrol.WeatherMission) note = " (сбор метеоданных)";
+  StatusBar1->SetPanelText(2, Q("Патруль:" + patrol + note));
   StatusBar1->SetPanelText(5, Q("Общий тоннаж: " + SignedNum(s.captain.TotalTonnage) + " тонн"));
-  if (s.patrol.PatrolCancelled) StatusBar1->SetPanelText(2, Q("Патруль:" + patrol + " (отменен)"));
-  if (s.patrol.WeatherMission)
-    StatusBar1->SetPanelText(2, Q("Патруль:" + patrol + " (сбор метеоданных)"));
   std::string extras;
   if (s.patrol.GoodTorpedoes) extras += "Отличные торпеды | ";
   if (s.patrol.SpareParts > 0) extras += "Запчасти:" + Signed(s.patrol.SpareParts) + " | ";
@@ -123,16 +124,12 @@ void Form1::ShowEncounter() {
     default:
       break;
   }
-  LB_Escort->SetCaption(QString());
-  LB_Escort->SetBackColor(colour::kWhite);
-  if (e.Escort) {
-    LB_Escort->SetCaption(Q("Эскорт" + std::string(kCrLf) + level));
-    LB_Escort->SetBackColor(colour::kRed);
-  }
-  if (e.Stage == 9) {
-    LB_Escort->SetCaption(Q("Самолет" + std::string(kCrLf) + level));
-    LB_Escort->SetBackColor(colour::kRed);
-  }
+  // An aircraft's text replaces the escort's.
+  std::string enemy;
+  if (e.Escort) enemy = "Эскорт" + std::string(kCrLf) + level;
+  if (e.Stage == 9) enemy = "Самолет" + std::string(kCrLf) + level;
+  LB_Escort->SetCaption(Q(enemy));
+  LB_Escort->SetBackColor(e.Escort || e.Stage == 9 ? colour::kRed : colour::kWhite);
   LB_Stage->SetCaption(Q("Стадия " + Signed(e.Stage)));
 }
 
@@ -171,8 +168,7 @@ void Form1::ShowPatrolTrack() {
     ClickLabel* l = LB_Patrol[i];
     if (i <= boxes) {
       l->SetCaption(Q(g_.t.BoxNames[patrol][static_cast<size_t>(i)]));
-      l->SetBackColor(colour::kWhite);
-      if (box == i) l->SetBackColor(colour::kYellow);
+      l->SetBackColor(box == i ? colour::kYellow : colour::kWhite);
       l->setVisible(true);
     } else {
       l->setVisible(false);
@@ -197,17 +193,18 @@ void Form1::ShowTargets() {
   for (int i = 1; i <= 4; ++i) {
     const TargetSlot& slot = s.targets[static_cast<size_t>(i)];
     std::string text;
-    LB_ShipHull[i]->SetCaption(QString());
+    std::string hits;
     IMG_Ship[i]->SetPicture(PC_Ships->Cell(slot.ShipPic));
     if (slot.ShipHits > 0 && s.enc.Stage > 0) {
       text = slot.ShipName + " (" + slot.ShipTonnage + " тонн)";
-      LB_ShipHull[i]->SetCaption(Q(Plain(slot.ShipHits)));
+      hits = Plain(slot.ShipHits);
     }
     if (!slot.ShipTonnage.empty() && slot.ShipHits == 0) {
       text = slot.ShipName + " (" + slot.ShipTonnage + " тонн)" + " потоплен";
-      LB_ShipHull[i]->SetCaption(QString());
+      hits.clear();
     }
     LB_Ship[i]->SetCaption(Q(text));
+    LB_ShipHull[i]->SetCaption(Q(hits));
     LB_ShipHull[i]->SetForeColor(slot.ShipDamaged ? colour::kYellow : colour::kWhite);
   }
 }

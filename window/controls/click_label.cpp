@@ -104,6 +104,7 @@ QFont ClickLabel::DrawnFont() const {
 }
 
 void ClickLabel::SetToolTipText(const QString& text) {
+  if (text == toolTip_) return;
   toolTip_ = text;
   setToolTip(text);
 }

@@ -10,6 +10,7 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void CommandButton::SetCaption(const QString& caption) {
+  if (caption == caption_) return;
   caption_ = caption;
   setText(DisplayText(caption));
   update();

@@ -9,8 +9,9 @@ FilledShape::FilledShape(QWidget* parent) : QWidget(parent) {
 
 void FilledShape::SetShapeWidth(float w) {
   width_ = w;
-  resize(static_cast<int>(std::lround(w)), height());
-  update();
+  // Only a new width in pixels shows, and the resize repaints.
+  const int shown = static_cast<int>(std::lround(w));
+  if (shown != width()) resize(shown, height());
 }
 
 void FilledShape::paintEvent(QPaintEvent*) {

@@ -8,6 +8,7 @@
 FrameBox::FrameBox(QWidget* parent) : QWidget(parent) {}
 
 void FrameBox::SetCaption(const QString& caption) {
+  if (caption == caption_) return;
   caption_ = caption;
   update();
 }

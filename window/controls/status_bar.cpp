@@ -28,7 +28,8 @@ StatusBar::StatusBar(QWidget* parent, const std::array<int, 5>& panelWidths) : Q
 }
 
 void StatusBar::SetPanelText(int panel, const QString& text) {
-  panels_.at(panel - 1)->setText(text);
+  QLabel* l = panels_.at(panel - 1);
+  if (l->text() != text) l->setText(text);
 }
 
 QString StatusBar::PanelText(int panel) const { return panels_.at(panel - 1)->text(); }
