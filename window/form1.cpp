@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <stdexcept>
+#include <string_view>
 
 #include "click_label.h"
 #include "combat.h"
@@ -188,7 +190,7 @@ void Form1::BuildWindowedControls() {
     b->setGeometry(TwipRect(row.left, row.top, row.width, row.height));
     b->setFont(MakeFont(row.font));
     b->SetCaption(QString::fromUtf8(row.caption));
-    commands_[b->objectName()] = b;
+    commands_[row.name] = b;
   }
 
   const QFont optionFont = MakeFont({"MS Sans Serif", 8.25, false});
@@ -269,7 +271,9 @@ void Form1::BuildWindowedControls() {
 }
 
 CommandButton* Form1::Cmd(const char* name) const {
-  return commands_.at(QString::fromLatin1(name));
+  auto it = commands_.find(std::string_view(name));
+  if (it == commands_.end()) throw std::out_of_range(name);
+  return it->second;
 }
 
 void Form1::BindHandlers() {

@@ -116,6 +116,12 @@ class Form1 : public QWidget, public GameWindow {
   void ShowSystemLabels();
   void EnableCommands();
   void ShowModifiers();
+  // Write a caption or status panel the refresh built; an unchanged one is
+  // neither converted nor written again.
+  template <class Control>
+  void Write(Control* control, const std::string& text);
+  void WritePanel(int panel, const std::string& text);
+  bool Unchanged(const void* control, int part, const QString& shown, const std::string& text);
 
   Game& g_;
 
@@ -145,7 +151,8 @@ class Form1 : public QWidget, public GameWindow {
   QTimer* Timer1 = nullptr;
   QTimer* Timer2 = nullptr;
   std::array<QRadioButton*, 2> OP_Target{};
-  std::map<QString, CommandButton*> commands_;
+  // By name; found without building a string, as the refresh asks often.
+  std::map<std::string, CommandButton*, std::less<>> commands_;
   CommandButton* Cmd(const char* name) const;
 
   // Control arrays.
@@ -182,4 +189,12 @@ class Form1 : public QWidget, public GameWindow {
   int refreshes_ = 0;
   int refreshDepth_ = 0;
   int deepestRefresh_ = 0;
+  // What the refresh last wrote into each caption, by control and part: the
+  // text it built, and the caption as the control then held it. A caption
+  // that anything else has since replaced no longer shares that data.
+  struct Written {
+    std::string text;
+    QString shown;
+  };
+  std::map<std::pair<const void*, int>, Written> written_;
 };

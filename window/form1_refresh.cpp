@@ -23,8 +23,6 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 int WholeBox(float routePos) { return static_cast<int>(std::floor(routePos)); }
 
 int TorpedoCell(const std::string& load) {
@@ -34,6 +32,26 @@ int TorpedoCell(const std::string& load) {
 }
 
 }  // namespace
+
+// Converting a caption costs more than the rest of writing it.
+bool Form1::Unchanged(const void* control, int part, const QString& shown,
+                      const std::string& text) {
+  auto it = written_.find({control, part});
+  return it != written_.end() && it->second.text == text && it->second.shown.isSharedWith(shown);
+}
+
+template <class Control>
+void Form1::Write(Control* control, const std::string& text) {
+  if (Unchanged(control, 0, control->Caption(), text)) return;
+  control->SetCaption(QString::fromStdString(text));
+  written_[{control, 0}] = {text, control->Caption()};
+}
+
+void Form1::WritePanel(int panel, const std::string& text) {
+  if (Unchanged(StatusBar1, panel, StatusBar1->PanelText(panel), text)) return;
+  StatusBar1->SetPanelText(panel, QString::fromStdString(text));
+  written_[{StatusBar1, panel}] = {text, StatusBar1->PanelText(panel)};
+}
 
 void Form1::ShowAll() {
   ++refreshes_;
@@ -47,8 +65,7 @@ void Form1::ShowAll() {
   ShowTargets();
   ShowCaptainAndCrew();
   ShowSystemLabels();
-  Cmd("CMD_Gun")->SetCaption(
-      Q("Пушка " + std::string(kCrLf) + Signed(g_.s.enc.GunShots) + " выст."));
+  Write(Cmd("CMD_Gun"), "Пушка " + std::string(kCrLf) + Signed(g_.s.enc.GunShots) + " выст.");
   EnableCommands();
   ShowModifiers();
   --refreshDepth_;
@@ -58,18 +75,17 @@ void Form1::ShowAll() {
 void Form1::ShowStatusBar() {
   const GameState& s = g_.s;
   const std::string& patrol = g_.t.PatrolNames[s.patrol.PatrolIdx];
-  StatusBar1->SetPanelText(1,
-                           Q("Дата:" + Signed(s.campaign.Year) + " /" + Signed(s.campaign.Month)));
+  WritePanel(1, "Дата:" + Signed(s.campaign.Year) + " /" + Signed(s.campaign.Month));
   // The weather mission's note replaces the cancellation's.
   std::string note;
   if (s.patrol.PatrolCancelled) note = " (отменен)";
   if (s.patrol.WeatherMission) note = " (сбор метеоданных)";
-  StatusBar1->SetPanelText(2, Q("Патруль:" + patrol + note));
-  StatusBar1->SetPanelText(5, Q("Общий тоннаж: " + SignedNum(s.captain.TotalTonnage) + " тонн"));
+  WritePanel(2, "Патруль:" + patrol + note);
+  WritePanel(5, "Общий тоннаж: " + SignedNum(s.captain.TotalTonnage) + " тонн");
   std::string extras;
   if (s.patrol.GoodTorpedoes) extras += "Отличные торпеды | ";
   if (s.patrol.SpareParts > 0) extras += "Запчасти:" + Signed(s.patrol.SpareParts) + " | ";
-  StatusBar1->SetPanelText(4, Q(extras));
+  WritePanel(4, extras);
 }
 
 // Depth word, hull and flooding numbers and their hatched bars.
@@ -77,19 +93,19 @@ void Form1::ShowGauges() {
   const GameState& s = g_.s;
   switch (s.enc.Depth) {
     case 1:
-      LB_Under->SetCaption(Q("Надводное"));
+      Write(LB_Under, "Надводное");
       break;
     case 2:
-      LB_Under->SetCaption(Q("Подводное"));
+      Write(LB_Under, "Подводное");
       break;
     case 3:
-      LB_Under->SetCaption(Q("На глубине"));
+      Write(LB_Under, "На глубине");
       break;
     default:
       break;
   }
-  LB_Hull->SetCaption(Q(Plain(s.boat.HullDamage)));
-  LB_Water->SetCaption(Q(Plain(s.boat.Flooding)));
+  Write(LB_Hull, Plain(s.boat.HullDamage));
+  Write(LB_Water, Plain(s.boat.Flooding));
   Shape2->SetShapeWidth(static_cast<float>(IMG_Ship1->width()) / 8 *
                         static_cast<float>(s.boat.HullDamage));
   Shape1->SetShapeWidth(static_cast<float>(IMG_Ship2->width()) / 8 *
@@ -101,10 +117,10 @@ void Form1::ShowEncounter() {
   const Encounter& e = g_.s.enc;
   IMG_Day->SetPicture(PC_DayNight->Cell(e.Daytime ? 0 : 1));
   if (e.Detected) {
-    LB_Detect->SetCaption(Q("Обнаружена"));
+    Write(LB_Detect, "Обнаружена");
     LB_Detect->SetBackColor(colour::kRed);
   } else {
-    LB_Detect->SetCaption(Q("Не обнаружена"));
+    Write(LB_Detect, "Не обнаружена");
     LB_Detect->SetBackColor(colour::kWhite);
   }
   std::string level;
@@ -128,9 +144,9 @@ void Form1::ShowEncounter() {
   std::string enemy;
   if (e.Escort) enemy = "Эскорт" + std::string(kCrLf) + level;
   if (e.Stage == 9) enemy = "Самолет" + std::string(kCrLf) + level;
-  LB_Escort->SetCaption(Q(enemy));
+  Write(LB_Escort, enemy);
   LB_Escort->SetBackColor(e.Escort || e.Stage == 9 ? colour::kRed : colour::kWhite);
-  LB_Stage->SetCaption(Q("Стадия " + Signed(e.Stage)));
+  Write(LB_Stage, "Стадия " + Signed(e.Stage));
 }
 
 // Range, the two bars, shells and gun mode. Writing a bar with a new value
@@ -151,7 +167,7 @@ void Form1::ShowBarsAndArms() {
     default:
       break;
   }
-  LB_Dist->SetCaption(Q("Дистанция: " + word));
+  Write(LB_Dist, "Дистанция: " + word);
   HScroll1->setValue(s.enc.Range);
   VScroll1->setValue(s.enc.Depth);
   for (const auto& [i, icon] : IMG_GunAmmo.Members()) icon->setVisible(i < s.arms.GunAmmo);
@@ -167,7 +183,7 @@ void Form1::ShowPatrolTrack() {
   for (int i = 1; i <= 10; ++i) {
     ClickLabel* l = LB_Patrol[i];
     if (i <= boxes) {
-      l->SetCaption(Q(g_.t.BoxNames[patrol][static_cast<size_t>(i)]));
+      Write(l, g_.t.BoxNames[patrol][static_cast<size_t>(i)]);
       l->SetBackColor(box == i ? colour::kYellow : colour::kWhite);
       l->setVisible(true);
     } else {
@@ -203,8 +219,8 @@ void Form1::ShowTargets() {
       text = slot.ShipName + " (" + slot.ShipTonnage + " тонн)" + " потоплен";
       hits.clear();
     }
-    LB_Ship[i]->SetCaption(Q(text));
-    LB_ShipHull[i]->SetCaption(Q(hits));
+    Write(LB_Ship[i], text);
+    Write(LB_ShipHull[i], hits);
     LB_ShipHull[i]->SetForeColor(slot.ShipDamaged ? colour::kYellow : colour::kWhite);
   }
 }
@@ -215,10 +231,10 @@ void Form1::ShowCaptainAndCrew() {
   const GameTables& t = g_.t;
   std::string medals;
   for (int m = 1; m <= s.captain.Medals; ++m) medals += t.MedalNames[static_cast<size_t>(m)] + ", ";
-  StatusBar1->SetPanelText(3, Q("Капитан: " + t.RankNames[static_cast<size_t>(s.captain.Rank)] +
-                                " Медали: " + medals + " Удача:" + Signed(s.captain.Luck)));
+  WritePanel(3, "Капитан: " + t.RankNames[static_cast<size_t>(s.captain.Rank)] +
+                    " Медали: " + medals + " Удача:" + Signed(s.captain.Luck));
 
-  FR_Crew->SetCaption(Q("Команда: " + t.CrewLevelNames[static_cast<size_t>(s.crew.CrewLevel)]));
+  Write(FR_Crew, "Команда: " + t.CrewLevelNames[static_cast<size_t>(s.crew.CrewLevel)]);
   for (int i = 1; i <= 10; ++i) {
     int w = s.crew.CrewWounds[static_cast<size_t>(i)];
     QColor back = colour::kWhite;
@@ -239,8 +255,7 @@ void Form1::ShowCaptainAndCrew() {
     if (s.crew.CrewExpert[static_cast<size_t>(i)] > 0) extra = " (Эксперт)";
     if (i == 1) extra = t.RankNames[static_cast<size_t>(s.captain.Rank)];
     LBCrew[i]->SetBackColor(back);
-    LBCrew[i]->SetCaption(
-        Q(t.CrewPosNames[static_cast<size_t>(i)] + kCrLf + status + kCrLf + extra));
+    Write(LBCrew[i], t.CrewPosNames[static_cast<size_t>(i)] + kCrLf + status + kCrLf + extra);
   }
 }
 
@@ -280,5 +295,5 @@ void Form1::ShowModifiers() {
   text += "Атака самолета: " + FormatMod(AircraftAttackMod(g_)) + kCrLf;
   text += "Торпедный залп: " + FormatMod(SalvoMod(g_)) + kCrLf;
   text += "Выстрел пушки: " + FormatMod(GunMod(g_)) + kCrLf;
-  LB_Mzk->SetCaption(Q(text));
+  Write(LB_Mzk, text);
 }
