@@ -4,23 +4,57 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <vector>
 
-// One parsed drawing, shared by every picture that shows the same resource.
+// A drawing from the resources, shared by every picture that shows it (the
+// shell and torpedo icons), with its renderings by size and pixel ratio.
 class VectorDrawing {
  public:
-  explicit VectorDrawing(const QString& resource) : svg(resource) {}
-  QSvgRenderer svg;
+  explicit VectorDrawing(const QString& resource)
+      : resource_(resource), svg_(std::make_unique<QSvgRenderer>(resource)) {
+    valid_ = svg_->isValid();
+    defaultSize_ = svg_->defaultSize();
+  }
+  bool Valid() const { return valid_; }
+  QSize DefaultSize() const { return defaultSize_; }
+  int Renders() const { return renders_; }
+
+  QPixmap At(QSize size, qreal ratio) {
+    for (const QPixmap& r : rendered_)
+      if (r.deviceIndependentSize().toSize() == size && r.devicePixelRatio() == ratio) return r;
+    if (!svg_) svg_ = std::make_unique<QSvgRenderer>(resource_);
+    QPixmap r(size * ratio);
+    r.setDevicePixelRatio(ratio);
+    r.fill(Qt::transparent);
+    {
+      QPainter p(&r);
+      svg_->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    ++renders_;
+    rendered_.push_back(r);
+    // The parsed drawing takes more memory than its pixmap; another size
+    // parses it again.
+    svg_.reset();
+    return r;
+  }
+
+ private:
+  QString resource_;
+  std::unique_ptr<QSvgRenderer> svg_;
+  bool valid_ = false;
+  QSize defaultSize_;
+  std::vector<QPixmap> rendered_;
+  int renders_ = 0;
 };
 
 namespace {
 
-// Parsed once however many pictures show it (the shell and torpedo icons).
 std::shared_ptr<VectorDrawing> DrawingOf(const QString& resource) {
-  static QHash<QString, std::weak_ptr<VectorDrawing>> parsed;
-  if (auto d = parsed.value(resource).lock()) return d;
+  static QHash<QString, std::weak_ptr<VectorDrawing>> loaded;
+  if (auto d = loaded.value(resource).lock()) return d;
   auto d = std::make_shared<VectorDrawing>(resource);
-  if (!d->svg.isValid()) return nullptr;
-  parsed.insert(resource, d);
+  if (!d->Valid()) return nullptr;
+  loaded.insert(resource, d);
   return d;
 }
 
@@ -34,7 +68,6 @@ PictureBox* PictureBox::CloneOf(const PictureBox& tmpl) {
   c->setGeometry(tmpl.geometry());
   c->setCursor(tmpl.cursor());
   c->drawing_ = tmpl.drawing_;
-  c->rendered_ = tmpl.rendered_;
   c->picture_ = tmpl.picture_;
   c->stretch_ = tmpl.stretch_;
   c->autoSize_ = tmpl.autoSize_;
@@ -44,7 +77,6 @@ PictureBox* PictureBox::CloneOf(const PictureBox& tmpl) {
 
 void PictureBox::SetDrawing(const QString& resource) {
   drawing_ = DrawingOf(resource);
-  rendered_ = QPixmap();
   picture_ = QPixmap();
   update();
 }
@@ -52,7 +84,6 @@ void PictureBox::SetDrawing(const QString& resource) {
 void PictureBox::SetPicture(const QPixmap& picture) {
   if (!drawing_ && picture.cacheKey() == picture_.cacheKey()) return;
   drawing_ = nullptr;
-  rendered_ = QPixmap();
   picture_ = picture;
   if (autoSize_ && !picture_.isNull()) resize(picture_.size());
   update();
@@ -66,25 +97,13 @@ void PictureBox::SetStretch(bool on) {
 
 bool PictureBox::HasPicture() const { return drawing_ != nullptr || !picture_.isNull(); }
 
-const QPixmap& PictureBox::DrawingPixmap() {
-  const QSize size = stretch_ ? this->size() : drawing_->svg.defaultSize();
-  const qreal ratio = devicePixelRatioF();
-  if (!rendered_.isNull() && rendered_.deviceIndependentSize().toSize() == size &&
-      rendered_.devicePixelRatio() == ratio)
-    return rendered_;
-  rendered_ = QPixmap(size * ratio);
-  rendered_.setDevicePixelRatio(ratio);
-  rendered_.fill(Qt::transparent);
-  QPainter p(&rendered_);
-  drawing_->svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-  ++renders_;
-  return rendered_;
-}
+int PictureBox::DrawingRenders() const { return drawing_ ? drawing_->Renders() : 0; }
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (drawing_) {
-    if (!size().isEmpty()) p.drawPixmap(0, 0, DrawingPixmap());
+    const QSize size = stretch_ ? this->size() : drawing_->DefaultSize();
+    if (!size.isEmpty()) p.drawPixmap(0, 0, drawing_->At(size, devicePixelRatioF()));
   } else if (!picture_.isNull()) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_)

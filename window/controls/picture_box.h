@@ -31,7 +31,7 @@ class PictureBox : public QWidget {
   int Index() const { return index_; }
   void SetIndex(int index) { index_ = index; }
   // How often the drawing was rendered from vector, for tests.
-  int DrawingRenders() const { return renders_; }
+  int DrawingRenders() const;
 
  signals:
   void clicked(int index);
@@ -44,14 +44,10 @@ class PictureBox : public QWidget {
  private:
   // Rendering a drawing costs a hundred times its blit: it is kept as a
   // pixmap of the size and pixel ratio it is shown at.
-  const QPixmap& DrawingPixmap();
-
   std::shared_ptr<VectorDrawing> drawing_;
-  QPixmap rendered_;
   QPixmap picture_;
   bool stretch_ = false;
   bool autoSize_ = false;
   int index_ = 0;
-  int renders_ = 0;
   ClickGesture click_;
 };
