@@ -68,7 +68,7 @@ def main():
             out = os.path.join(tmp, "callgrind.out")
             subprocess.run(
                 ["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, bench,
-                 "--benchmark_filter=^" + re.escape(name) + "$", "--benchmark_min_time=0.2"],
+                 "--benchmark_filter=^" + re.escape(name) + "$", "--benchmark_min_time=0.5"],
                 env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             for fn, (calls, cost) in sorted(timed_calls(out).items()):
                 short = re.sub(r"^\(anonymous namespace\)::", "", fn).split("(")[0]
