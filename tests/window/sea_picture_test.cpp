@@ -67,3 +67,10 @@ TEST_F(SeaPictureTest, FolderIsNotAFile) {
   EXPECT_FALSE(form.bFileExists(Img("uboat12.jpg").toStdString()));
   EXPECT_FALSE(form.bFileExists(Img("uboat7.jpg").toStdString()));
 }
+
+// Until the first load the window shows its stored start picture, larger
+// than the window.
+TEST_F(FormTest, StartPictureIsTheFirstBackground) {
+  EXPECT_EQ(form.Background().size(), QSize(1600, 1000));
+  EXPECT_EQ(form.PicturePath(), "");
+}
