@@ -1,8 +1,12 @@
 #include "journal_window.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <vector>
 
 #include "click_label.h"
 #include "command_button.h"
@@ -19,8 +23,10 @@ JournalWindow::JournalWindow(QWidget* parent)
   setFixedSize(Px(9780), Px(8040));
   setFont(MakeFont(WindowFontDef()));
 
-  // The label shows the journal from its top; a longer journal scrolls.
+  // The label shows the journal from its top; long lines are broken to its
+  // width, and a journal taller than the label scrolls downwards.
   auto* area = new QScrollArea(this);
+  area_ = area;
   area->setObjectName("Label1Area");
   area->setGeometry(TwipRect(300, 180, 9375, 7095));
   area->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -53,8 +59,20 @@ JournalWindow::JournalWindow(QWidget* parent)
 
 void JournalWindow::SetText(const QString& text) {
   text_ = text;
-  label1_->setText(DisplayText(text));
-  if (auto* area = findChild<QScrollArea*>("Label1Area")) area->verticalScrollBar()->setValue(0);
+  const QFontMetricsF fm(label1_->font());
+  const int margins = 2 * label1_->margin();
+  auto columns = [&](int width) {
+    return static_cast<int>((width - margins) / fm.horizontalAdvance(QLatin1Char('0')));
+  };
+  const QSize view = area_->maximumViewportSize();
+  QString shown = WrapLines(DisplayText(text), columns(view.width()));
+  const qsizetype rows = shown.count('\n') + 1;
+  if (rows * fm.lineSpacing() + margins > view.height()) {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_);
+    shown = WrapLines(DisplayText(text), columns(view.width() - bar));
+  }
+  label1_->setText(shown);
+  area_->verticalScrollBar()->setValue(0);
 }
 
 // Closing discards the window (it deletes itself on close).
@@ -62,3 +80,140 @@ void JournalWindow::cmdOK_Click() { QDialog::accept(); }
 
 // Escape presses "OK" as well.
 void JournalWindow::reject() { cmdOK_Click(); }
+
+namespace {
+
+constexpr int kTabColumns = 8;
+
+// Appends piece to row, a tab as blanks up to the next tab column.
+void Append(QString& row, QStringView piece) {
+  for (QChar c : piece) {
+    if (c != '\t') {
+      row += c;
+      continue;
+    }
+    do row += ' ';
+    while (row.size() % kTabColumns);
+  }
+}
+
+QString Expanded(QStringView line) {
+  QString row;
+  Append(row, line);
+  return row;
+}
+
+// A line's pieces, each with the blanks before it: entries split at tabs,
+// or words split at blanks.
+struct Piece {
+  QString gap;
+  QString text;
+};
+
+std::vector<Piece> Split(const QString& line, const QRegularExpression& gaps) {
+  std::vector<Piece> out;
+  qsizetype at = 0;
+  QString gap;
+  for (const QRegularExpressionMatch& m : gaps.globalMatch(line)) {
+    out.push_back({gap, line.mid(at, m.capturedStart() - at)});
+    gap = m.captured();
+    at = m.capturedEnd();
+  }
+  out.push_back({gap, line.mid(at)});
+  return out;
+}
+
+class LineBreaker {
+ public:
+  LineBreaker(int columns, int indent) : columns_(columns), indent_(indent) {}
+
+  // Adds piece to the current row, or starts a new row for it when it does
+  // not fit; returns false when it fits on no row as a whole.
+  bool Place(const Piece& p) {
+    if (Fits(p.gap + p.text)) {
+      Append(row_, p.gap);
+      Append(row_, p.text);
+      return true;
+    }
+    if (p.text.isEmpty()) return true;  // blanks at the end show nothing
+    if (AtRowStart() || indent_ + Expanded(p.text).size() > columns_) return false;
+    NewRow();
+    Append(row_, p.text);
+    return true;
+  }
+
+  // Places a piece word by word, a word longer than a row in parts.
+  void PlaceWords(const Piece& p) {
+    static const QRegularExpression blanks(QStringLiteral(" +"));
+    bool first = true;
+    for (Piece word : Split(p.text, blanks)) {
+      if (first) word.gap = p.gap + word.gap;
+      first = false;
+      if (Place(word)) continue;
+      if (!AtRowStart()) {
+        if (Fits(word.gap + word.text.front()))
+          Append(row_, word.gap);
+        else
+          NewRow();
+      }
+      for (QChar c : word.text) {
+        if (!Fits(QString(c))) NewRow();
+        Append(row_, QString(c));
+      }
+    }
+  }
+
+  QString Finish() {
+    Emit();
+    return out_.join('\n');
+  }
+
+ private:
+  bool AtRowStart() const { return row_.trimmed().isEmpty(); }
+  bool Fits(const QString& piece) const {
+    QString row = row_;
+    Append(row, piece);
+    return row.size() <= columns_;
+  }
+  void Emit() {
+    while (row_.endsWith(' ')) row_.chop(1);
+    out_ << row_;
+  }
+  void NewRow() {
+    Emit();
+    row_ = QString(indent_, ' ');
+  }
+
+  int columns_;
+  int indent_;
+  QString row_;
+  QStringList out_;
+};
+
+int HangingIndent(const QString& expanded, int columns) {
+  const QString head = expanded.left(columns);
+  const qsizetype colon = head.lastIndexOf(QStringLiteral(": "));
+  qsizetype indent = colon >= 0 ? colon + 2 : 0;
+  if (colon < 0)
+    while (indent < head.size() && head[indent] == ' ') ++indent;
+  // A continuation keeps at least a third of the row.
+  return indent <= columns * 2 / 3 ? static_cast<int>(indent) : 0;
+}
+
+QString WrapLine(const QString& line, int columns) {
+  const QString expanded = Expanded(line);
+  if (expanded.size() <= columns) return expanded;
+  static const QRegularExpression entryGaps(QStringLiteral("[ ]*\t[\t ]*"));
+  LineBreaker rows(columns, HangingIndent(expanded, columns));
+  for (const Piece& entry : Split(line, entryGaps))
+    if (!rows.Place(entry)) rows.PlaceWords(entry);
+  return rows.Finish();
+}
+
+}  // namespace
+
+QString WrapLines(const QString& text, int columns) {
+  QStringList lines = text.split('\n');
+  for (QString& line : lines) line = WrapLine(line, columns);
+  return lines.join('\n');
+}
