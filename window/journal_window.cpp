@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <vector>
 
 #include "click_label.h"
@@ -125,7 +126,8 @@ std::vector<Piece> Split(const QString& line, const QRegularExpression& gaps) {
 
 class LineBreaker {
  public:
-  LineBreaker(int columns, int indent) : columns_(columns), indent_(indent) {}
+  LineBreaker(int columns, int indent, const QString& head)
+      : columns_(columns), indent_(indent), row_(Expanded(head)) {}
 
   // Adds piece to the current row, or starts a new row for it when it does
   // not fit; returns false when it fits on no row as a whole.
@@ -142,13 +144,12 @@ class LineBreaker {
     return true;
   }
 
-  // Places a piece word by word, a word longer than a row in parts.
+  // Places a piece word by word on rows of its own, a word longer than a
+  // row in parts.
   void PlaceWords(const Piece& p) {
     static const QRegularExpression blanks(QStringLiteral(" +"));
-    bool first = true;
-    for (Piece word : Split(p.text, blanks)) {
-      if (first) word.gap = p.gap + word.gap;
-      first = false;
+    if (!AtRowStart()) NewRow();
+    for (const Piece& word : Split(p.text, blanks)) {
       if (Place(word)) continue;
       if (!AtRowStart()) {
         if (Fits(word.gap + word.text.front()))
@@ -161,6 +162,10 @@ class LineBreaker {
         Append(row_, QString(c));
       }
     }
+  }
+
+  void NewRowIfUsed() {
+    if (!AtRowStart()) NewRow();
   }
 
   QString Finish() {
@@ -190,22 +195,31 @@ class LineBreaker {
   QStringList out_;
 };
 
-int HangingIndent(const QString& expanded, int columns) {
-  const QString head = expanded.left(columns);
-  const qsizetype colon = head.lastIndexOf(QStringLiteral(": "));
-  qsizetype indent = colon >= 0 ? colon + 2 : 0;
-  if (colon < 0)
-    while (indent < head.size() && head[indent] == ' ') ++indent;
-  // A continuation keeps at least a third of the row.
-  return indent <= columns * 2 / 3 ? static_cast<int>(indent) : 0;
-}
-
 QString WrapLine(const QString& line, int columns) {
   const QString expanded = Expanded(line);
   if (expanded.size() <= columns) return expanded;
+  // The head runs to the line's last ": " that leaves a third of the row,
+  // or over its leading blanks; the rest are entries split at tabs.
+  qsizetype leading = 0;
+  while (leading < line.size() && line[leading] == ' ') ++leading;
+  qsizetype headEnd = leading;
+  for (qsizetype at = line.indexOf(QStringLiteral(": ")); at >= 0;
+       at = line.indexOf(QStringLiteral(": "), at + 1))
+    if (Expanded(QStringView(line).left(at + 2)).size() <= columns * 2 / 3) headEnd = at + 2;
+  const QString head = line.left(headEnd);
   static const QRegularExpression entryGaps(QStringLiteral("[ ]*\t[\t ]*"));
-  LineBreaker rows(columns, HangingIndent(expanded, columns));
-  for (const Piece& entry : Split(line, entryGaps))
+  const std::vector<Piece> entries = Split(line.mid(headEnd), entryGaps);
+  // Continuations stand under the first entry, or a little further left
+  // where that lets every entry keep a row to itself.
+  const int headWidth = static_cast<int>(Expanded(head).size());
+  qsizetype longest = 0;
+  for (const Piece& e : entries) longest = std::max(longest, e.text.size());
+  int indent = headWidth;
+  const int fitIndent = columns - static_cast<int>(longest);
+  if (fitIndent < indent && fitIndent >= leading) indent = fitIndent;
+  LineBreaker rows(columns, indent, head);
+  if (indent < headWidth) rows.NewRowIfUsed();
+  for (const Piece& entry : entries)
     if (!rows.Place(entry)) rows.PlaceWords(entry);
   return rows.Finish();
 }

@@ -32,5 +32,6 @@ class JournalWindow : public QDialog {
 // characters, tabs expanded to every eighth column: between the line's
 // tab-separated entries where one fits, else at a blank, else anywhere. The
 // continuation starts under the text after the line's last ": " (under its
-// first non-blank character when it has none).
+// first non-blank character when it has none), a little further left when
+// that lets every entry keep a row to itself.
 QString WrapLines(const QString& text, int columns);

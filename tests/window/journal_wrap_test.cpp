@@ -29,6 +29,9 @@ const WrapCase kWrapCases[] = {
      "Потоплено: Kora (2100 тонн)\n"
      "           City of Wellington\n"
      "           (12714 тонн)"},
+    {"entries too wide beside the head go under it, a little further left",
+     "Потоплено: Kora (2100 тонн)\t Empire Larch (5727 тонн)\t ", 34,
+     "Потоплено:\n          Kora (2100 тонн)\n          Empire Larch (5727 тонн)"},
     {"no colon: under the first letter", "   один два три четыре пять", 14,
      "   один два\n   три четыре\n   пять"},
     {"a word longer than a row breaks anywhere", "ab Абвгдежзиклмн", 8, "ab Абвгд\nежзиклмн"},
@@ -91,4 +94,10 @@ TEST_F(JournalWrapTest, TallJournalScrollsDownOnly) {
   EXPECT_EQ(area->verticalScrollBar()->value(), 0);
   EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
   EXPECT_LE(Label1(j)->sizeHint().width(), area->viewport()->width());
+  // Beside the scroll bar each ship still has a row of its own.
+  const QStringList shown = Label1(j)->text().split('\n');
+  ASSERT_GE(shown.size(), 5);
+  EXPECT_EQ(Utf8(shown[2]), " 1940 / 11 |   Британские острова | Потоплено:");
+  EXPECT_EQ(Utf8(shown[3].trimmed()), "City of Wellington (12714 тонн)");
+  EXPECT_EQ(Utf8(shown[4].trimmed()), "Комсомолец Арктики (10507 тонн)");
 }

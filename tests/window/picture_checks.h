@@ -5,6 +5,11 @@
 #include <QImage>
 #include <QRect>
 #include <cstdlib>
+#include <string>
+
+#include "click_label.h"
+#include "form1.h"
+#include "picture_box.h"
 
 // The share of the pixels in r that are within a few steps of colour c.
 inline double ShareOfColour(const QImage& img, const QRect& r, const QColor& c) {
@@ -26,4 +31,14 @@ inline bool HasDarkPixel(const QImage& img, const QRect& r) {
     for (int x = r.left(); x <= r.right(); ++x)
       if (qGray(img.pixel(x, y)) < 96) return true;
   return false;
+}
+
+// The share of target slot's hits label area that shows the slot's bare
+// ground (sampled at the picture's left edge) in the rendered window.
+inline double SlotGroundShare(Form1& form, int slot) {
+  const QImage shot = form.grab().toImage();
+  const QString n = QStringLiteral("(%1)").arg(slot);
+  const QRect picture = form.findChild<PictureBox*>("IMG_Ship" + n)->geometry();
+  const QColor ground = shot.pixelColor(picture.left() + 3, picture.top() + 30);
+  return ShareOfColour(shot, form.findChild<ClickLabel*>("LB_ShipHull" + n)->geometry(), ground);
 }

@@ -1,22 +1,13 @@
 // A target slot shows a badge behind its hit number only: none over the name
 // of a sunk ship, none in an empty slot, none while no number is shown.
 #include "form_fixture.h"
-#include "picture_box.h"
 #include "picture_checks.h"
 
 namespace {
 
 class SlotBadgeTest : public FormTest {
  protected:
-  // The share of the hits label's area that shows the slot's bare ground,
-  // read from the rendered window.
-  double GroundShare(int slot) {
-    const QImage shot = form.grab().toImage();
-    const std::string n = "(" + std::to_string(slot) + ")";
-    const QRect picture = Find<PictureBox>(("IMG_Ship" + n).c_str())->geometry();
-    const QColor ground = shot.pixelColor(picture.left() + 3, picture.top() + 30);
-    return ShareOfColour(shot, Label(("LB_ShipHull" + n).c_str())->geometry(), ground);
-  }
+  double GroundShare(int slot) { return SlotGroundShare(form, slot); }
   bool NameReachesTheBadge(int slot) {
     const QImage shot = form.grab().toImage();
     return HasDarkPixel(shot,
