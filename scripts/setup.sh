@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then
-# configures and builds into build/. Sourced by run.sh and test.sh.
+# configures and builds into build/. Sourced by run.sh and test.sh; builds
+# the targets named in DRENNAR_TARGETS, everything when it is unset.
 set -euo pipefail
 
 PACKAGES=(build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core fonts-liberation2)
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -26,4 +27,5 @@ BUILD="$ROOT/build"
 if [[ ! -f "$BUILD/build.ninja" ]]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$BUILD" -- --quiet
+# shellcheck disable=SC2086 # a list of target names
+cmake --build "$BUILD" --target ${DRENNAR_TARGETS:-all} -- --quiet

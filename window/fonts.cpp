@@ -18,3 +18,11 @@ QFont MakeFont(const FontDef& def) {
   f.setStyleStrategy(QFont::PreferAntialias);
   return f;
 }
+
+// The condensed DejaVu faces are registered as semi-condensed: asking for
+// that width picks them without stretching the glyphs.
+QFont NarrowerFace(const QFont& font) {
+  QFont f = font;
+  f.setStretch(QFont::SemiCondensed);
+  return f;
+}

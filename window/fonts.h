@@ -11,8 +11,14 @@ struct FontDef {
   bool bold = false;
 };
 
+// No caption is drawn smaller than this, however long it is.
+constexpr int kMinCaptionPixels = 9;
+
 // Registers the substitutions once per application.
 void InstallFontSubstitutions();
 QFont MakeFont(const FontDef& def);
 // The main window's own font, "Verdana" 8.25.
 FontDef WindowFontDef();
+// The same font in the narrower face of its family (DejaVu Sans Condensed
+// for "Verdana"), for a caption that does not fit at the usual width.
+QFont NarrowerFace(const QFont& font);

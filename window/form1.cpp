@@ -1,7 +1,6 @@
 #include "form1.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -23,6 +22,7 @@
 #include "gun.h"
 #include "journal.h"
 #include "journal_window.h"
+#include "message_box.h"
 #include "patrol_turn.h"
 #include "picture_box.h"
 #include "picture_file.h"
@@ -173,9 +173,13 @@ void Form1::BuildLayout() {
   LB_Under = static_cast<ClickLabel*>(named("LB_Under"));
   LB_Dist = static_cast<ClickLabel*>(named("LB_Dist"));
   // The range word would wrap out of sight at the laid-out width.
-  LB_Dist->SetFitWidth(true);
+  LB_Dist->SetFitCaption(true);
   // So would a long ship name with its tonnage and " потоплен".
-  for (const auto& [i, l] : LB_Ship.Members()) l->SetFitWidth(true);
+  for (const auto& [i, l] : LB_Ship.Members()) l->SetFitCaption(true);
+  // And a long sea area in its patrol box.
+  for (const auto& [i, l] : LB_Patrol.Members()) l->SetFitCaption(true);
+  // The hit number in its own badge, readable on any ground.
+  for (const auto& [i, l] : LB_ShipHull.Members()) l->SetBacking(QColor(79, 93, 107, 217));
   LB_Escort = static_cast<ClickLabel*>(named("LB_Escort"));
   LB_Detect = static_cast<ClickLabel*>(named("LB_Detect"));
   LB_Stage = static_cast<ClickLabel*>(named("LB_Stage"));
@@ -223,7 +227,7 @@ void Form1::BuildWindowedControls() {
     l->SetBorder(true);
     l->SetCentred(true);
     // A wounded officer's status wraps; the last line must stay in sight.
-    l->SetFitHeight(true);
+    l->SetFitCaption(true);
     LBCrew.Add(slot++, l);
   }
 
@@ -336,7 +340,8 @@ void Form1::ShowStartupError(const std::string& text) {
     messageBoxHook(text, windowTitle().toStdString());
     return;
   }
-  QMessageBox::critical(nullptr, windowTitle(), QString::fromStdString(text));
+  MakeMessageBox(QMessageBox::Critical, windowTitle(), QString::fromStdString(text), nullptr)
+      ->exec();
 }
 
 void Form1::ShowCentred() {
@@ -424,9 +429,9 @@ void Form1::MessageBox(const std::string& text, const std::string& title) {
     return;
   }
   QString caption = title.empty() ? windowTitle() : QString::fromStdString(title);
-  QMessageBox box(QMessageBox::NoIcon, caption, DisplayText(QString::fromStdString(text)),
-                  QMessageBox::Ok, isVisible() ? this : nullptr);
-  box.exec();
+  MakeMessageBox(QMessageBox::NoIcon, caption, DisplayText(QString::fromStdString(text)),
+                 isVisible() ? this : nullptr)
+      ->exec();
 }
 
 bool Form1::Timer1On() const { return Timer1->isActive(); }

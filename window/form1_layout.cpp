@@ -187,12 +187,14 @@ constexpr LabelRow kLabels[] = {
      kWindowBack,
      kWindowText,
      kCentred},
+    // Wider than laid out, about the same centre, so that "Дистанция: большая"
+    // fits at its font; the strip between the bow view and the range bar is free.
     {"LB_Dist",
      -1,
      "Дистанция",
-     17580,
+     16920,
      5100,
-     1455,
+     2775,
      315,
      {"Verdana", 11.25, true},
      Role(Colour::MenuText),

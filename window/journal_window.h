@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QScrollArea;
 class CommandButton;
 
 class JournalWindow : public QDialog {
@@ -23,5 +24,14 @@ class JournalWindow : public QDialog {
 
  private:
   QString text_;
+  QScrollArea* area_ = nullptr;
   QLabel* label1_ = nullptr;
 };
+
+// Breaks every line of text (line breaks as "\n") longer than columns
+// characters, tabs expanded to every eighth column: between the line's
+// tab-separated entries where one fits, else at a blank, else anywhere. The
+// continuation starts under the text after the line's last ": " (under its
+// first non-blank character when it has none), a little further left when
+// that lets every entry keep a row to itself.
+QString WrapLines(const QString& text, int columns);

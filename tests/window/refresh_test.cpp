@@ -1,5 +1,4 @@
 // What the refresh shows for crafted states.
-#include <QFontMetrics>
 
 #include "filled_shape.h"
 #include "form_fixture.h"
@@ -111,7 +110,7 @@ TEST_F(FormTest, TargetSlotTexts) {
   EXPECT_EQ(Caption("LB_Ship(3)"), "Oleum (12000 тонн) потоплен");
 }
 
-// Long captions are drawn smaller rather than cut off: a wounded captain's
+// Long captions are drawn narrower, closer or smaller rather than cut off: a wounded captain's
 // rank line, an expert officer's mark, a long sunk ship's name.
 TEST_F(FormTest, LongCaptionsStayInsideTheirLabels) {
   s.crew.CrewWounds[1] = 3;
@@ -125,9 +124,7 @@ TEST_F(FormTest, LongCaptionsStayInsideTheirLabels) {
   for (const char* name : {"LBCrew(1)", "LBCrew(3)", "LBCrew(4)", "LB_Ship(1)"}) {
     ClickLabel* l = Label(name);
     const QRect r = l->TextRect();
-    const QString text = DisplayText(l->Caption());
-    const QFontMetrics fm(l->DrawnFont());
-    const QRect drawn = fm.boundingRect(r, l->TextFlags(), text);
+    const QRect drawn = l->DrawnTextBounds();
     EXPECT_LE(drawn.height(), r.height()) << name;
     EXPECT_LE(drawn.width(), r.width()) << name;
   }

@@ -3,8 +3,9 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
+#include <QTextLayout>
 
+#include "fonts.h"
 #include "theme.h"
 
 QString DisplayText(const QString& raw) {
@@ -66,13 +67,14 @@ void ClickLabel::SetCentred(bool on) {
   update();
 }
 
-void ClickLabel::SetFitWidth(bool on) {
-  fitWidth_ = on;
+void ClickLabel::SetFitCaption(bool on) {
+  fit_ = on;
+  fitCache_.valid = false;
   update();
 }
 
-void ClickLabel::SetFitHeight(bool on) {
-  fitHeight_ = on;
+void ClickLabel::SetBacking(const QColor& c) {
+  backing_ = c;
   update();
 }
 
@@ -82,25 +84,72 @@ int ClickLabel::TextFlags() const {
   return Qt::AlignTop | Qt::TextWordWrap | (centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
-QFont ClickLabel::DrawnFont() const {
-  QFont f = font();
+namespace {
+
+// Empty last lines show nothing, so they may be cut off.
+QString ShownLines(const QString& caption) {
+  QString shown = DisplayText(caption);
+  while (shown.endsWith('\n')) shown.chop(1);
+  return shown;
+}
+
+}  // namespace
+
+QRect ClickLabel::LayOutLines(const QString& text, const Fit& fit, QPainter* p) const {
   const QRect r = TextRect();
-  const QString text = DisplayText(caption_);
-  if (fitWidth_ && !text.contains('\n')) {
-    const int wide = QFontMetrics(f).horizontalAdvance(text);
-    if (wide > r.width() && f.pixelSize() > 0) {
-      f.setPixelSize(std::max(1, f.pixelSize() * r.width() / wide));
+  QTextOption option(centred_ ? Qt::AlignHCenter : Qt::AlignLeft);
+  option.setWrapMode(QTextOption::WordWrap);
+  QRectF bounds;
+  qreal top = 0;
+  for (const QString& paragraph : text.split('\n')) {
+    QTextLayout layout(paragraph, fit.font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(r.width());
+      line.setPosition(QPointF(0, top));
+      top += fit.lineStep;
+      bounds |= line.naturalTextRect();
+    }
+    layout.endLayout();
+    if (p) layout.draw(p, r.topLeft());
+  }
+  return bounds.translated(r.topLeft()).toAlignedRect();
+}
+
+const ClickLabel::Fit& ClickLabel::CaptionFit() const {
+  Fit& fit = fitCache_.fit;
+  const QRect r = TextRect();
+  if (fitCache_.valid && fitCache_.caption == caption_ && fitCache_.font == font() &&
+      fitCache_.textRect == r && fitCache_.centred == centred_)
+    return fit;
+  fitCache_ = {true, caption_, font(), r, centred_, {font(), 0}};
+  if (!fit_) return fit;
+  const QString shown = ShownLines(caption_);
+  auto fits = [&](const QRect& drawn) {
+    return drawn.width() <= r.width() && drawn.height() <= r.height();
+  };
+  if (fits(QFontMetrics(fit.font).boundingRect(r, TextFlags(), shown))) return fit;
+  // Narrower letters first, then closer lines, then smaller letters.
+  const int laidOut = font().pixelSize();
+  for (int px = laidOut; px >= kMinCaptionPixels; --px) {
+    QFont f = NarrowerFace(font());
+    f.setPixelSize(px);
+    for (int step : {QFontMetrics(f).lineSpacing(), px}) {
+      fit = {f, step};
+      if (fits(LayOutLines(shown, fit, nullptr))) return fit;
     }
   }
-  if (fitHeight_) {
-    // Empty last lines show nothing, so they may be cut off.
-    QString shown = text;
-    while (shown.endsWith('\n')) shown.chop(1);
-    while (f.pixelSize() > 6 &&
-           QFontMetrics(f).boundingRect(r, TextFlags(), shown).height() > r.height())
-      f.setPixelSize(f.pixelSize() - 1);
-  }
-  return f;
+  return fit;
+}
+
+QFont ClickLabel::DrawnFont() const { return CaptionFit().font; }
+
+QRect ClickLabel::DrawnTextBounds() const {
+  const Fit& fit = CaptionFit();
+  const QString shown = ShownLines(caption_);
+  if (fit.lineStep == 0) return QFontMetrics(fit.font).boundingRect(TextRect(), TextFlags(), shown);
+  return LayOutLines(shown, fit, nullptr);
 }
 
 void ClickLabel::SetToolTipText(const QString& text) {
@@ -116,9 +165,19 @@ void ClickLabel::paintEvent(QPaintEvent*) {
     p.setPen(theme::kBorder);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+  if (backing_.isValid() && !caption_.isEmpty()) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(backing_);
+    p.drawRoundedRect(QRectF(rect()), 4, 4);
+  }
   p.setPen(fore_);
-  p.setFont(DrawnFont());
-  p.drawText(TextRect(), TextFlags(), DisplayText(caption_));
+  const Fit& fit = CaptionFit();
+  p.setFont(fit.font);
+  if (fit.lineStep == 0)
+    p.drawText(TextRect(), TextFlags(), DisplayText(caption_));
+  else
+    LayOutLines(ShownLines(caption_), fit, &p);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) { click_.Press(event); }

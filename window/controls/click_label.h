@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
 #include "click_gesture.h"
+
+class QPainter;
 
 class ClickLabel : public QWidget {
   Q_OBJECT
@@ -32,14 +35,17 @@ class ClickLabel : public QWidget {
   // The tooltip text as code reads it back; empty means no tooltip.
   const QString& ToolTipText() const { return toolTip_; }
   void SetToolTipText(const QString& text);
-  // A one-line caption wider than the label is drawn in a smaller font, so
-  // that none of it is cut off.
-  void SetFitWidth(bool on);
-  // A caption whose wrapped lines are taller than the label is drawn in a
-  // smaller font, so that no line is cut off.
-  void SetFitHeight(bool on);
+  // A caption that does not fit the label at its font is drawn in the
+  // narrower face of the family, then with its lines closer together, then
+  // smaller, never below kMinCaptionPixels. One that fits keeps the font.
+  void SetFitCaption(bool on);
   // The font the caption is drawn in, after any fitting.
   QFont DrawnFont() const;
+  // The box the caption's lines take up as drawn.
+  QRect DrawnTextBounds() const;
+  // A rounded backing of this colour behind the caption while it is not
+  // empty; an invalid colour (the default) draws none.
+  void SetBacking(const QColor& c);
   // Where the caption is drawn, inside the border, and how.
   QRect TextRect() const;
   int TextFlags() const;
@@ -55,17 +61,37 @@ class ClickLabel : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // How the caption is drawn: a font and the distance from one line's top to
+  // the next, 0 for the font's own.
+  struct Fit {
+    QFont font;
+    int lineStep = 0;
+  };
+  const Fit& CaptionFit() const;
+  // Lays the lines out lineStep apart in TextRect(), draws them when p is
+  // given, and returns their bounds.
+  QRect LayOutLines(const QString& text, const Fit& fit, QPainter* p) const;
+
   QString caption_;
   QColor back_;
   QColor fore_;
   bool transparent_ = false;
   bool border_ = false;
   bool centred_ = false;
-  bool fitWidth_ = false;
-  bool fitHeight_ = false;
+  bool fit_ = false;
+  QColor backing_;
   QString toolTip_;
   int index_ = 0;
   ClickGesture click_;
+  // The last fit and what it was worked out for.
+  mutable struct {
+    bool valid = false;
+    QString caption;
+    QFont font;
+    QRect textRect;
+    bool centred = false;
+    Fit fit;
+  } fitCache_;
 };
 
 // CR LF and lone CR as the line breaks Qt draws.
