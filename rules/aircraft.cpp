@@ -64,7 +64,7 @@ void A1(Game& g) {
 
   g.win->DebugTxt("Самолет улетел");
   e.ContactType = "";
-  e.Stage = 0;
+  e.Stage = EncounterStage::Cruising;
   ClearTargets(g, false);
   e.Detected = false;
   g.win->ShowAll();

@@ -7,7 +7,7 @@
 void CMD_Radar_Click(Game& g) {
   auto& e = g.s.enc;
   e.CombatRound = 0;
-  e.Stage = 2;
+  e.Stage = EncounterStage::Sighted;
   const std::string& c = e.ContactType;
   if (c == "S" || c == "E") {
     T1T4(g, 1);
@@ -30,7 +30,7 @@ void CMD_Night_Click(Game& g) {
     RollDaytime(g);
     if (e.Daytime) {
       g.win->DebugTxt("Цель потеряна");
-      e.Stage = 0;
+      e.Stage = EncounterStage::Cruising;
     } else {
       g.win->DebugTxt("Ночь");
     }

@@ -109,9 +109,20 @@ struct Armament {
   int GunAmmo = 0;
 };
 
+// Where an encounter stands; the window enables its commands by it. The
+// values are the numbers the window shows.
+enum class EncounterStage {
+  Cruising = 0,    // no contact; also in port
+  Contact = 1,     // a ship reported, not yet identified
+  Sighted = 2,     // the targets identified, combat not entered
+  Attack = 3,      // a round under way: the boat may fire
+  Detected = 4,    // found by the escort: evade or dive deep
+  AfterRound = 5,  // after a round, unseen: break off or pursue
+  Aircraft = 9,    // an aircraft waits to be met
+};
+
 struct Encounter {
-  int Stage =
-      0;  // 0 cruising, 1 contact, 2 sighted, 3 attack, 4 detected, 5 after round, 9 aircraft
+  EncounterStage Stage = EncounterStage::Cruising;
   std::string ContactType;
   bool Escort = false;
   int EnemyLevel = 0;  // 0 not rolled, 1..4

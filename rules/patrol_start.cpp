@@ -31,7 +31,7 @@ void NewPatrol(Game& g) {
   s.enc.Range = 2;
   s.patrol.SpareParts = 0;
   s.patrol.WeatherMission = false;
-  s.enc.Stage = 0;
+  s.enc.Stage = EncounterStage::Cruising;
   s.enc.ContactType = "";
   AssignPatrol(g);
   g.win->ShowAll();

@@ -59,7 +59,7 @@ void Gyrocompass(Game& g) {
 void AirReconnaissance(Game& g, int table) {
   if (table == 6 || table == 7) return;
   g.s.enc.ContactType = "S";
-  g.s.enc.Stage = 1;
+  g.s.enc.Stage = EncounterStage::Contact;
   g.win->DebugTxt("Разведка Люфтваффе доложила о вражеском корабле");
 }
 
@@ -113,38 +113,38 @@ void AnnounceContact(Game& g, char letter, const std::string& boxName) {
   auto& e = g.s.enc;
   switch (letter) {
     case 'A':
-      e.Stage = 9;
+      e.Stage = EncounterStage::Aircraft;
       RollEnemyLevel(g);
       g.win->DebugTxt("Замечен самолет");
       break;
     case 'S':
-      e.Stage = 1;
+      e.Stage = EncounterStage::Contact;
       g.win->DebugTxt("Замечен вражеский корабль");
       break;
     case 'T':
-      e.Stage = 1;
+      e.Stage = EncounterStage::Contact;
       g.win->DebugTxt("Замечен вражеский танкер");
       break;
     case 'E':
-      e.Stage = 1;
+      e.Stage = EncounterStage::Contact;
       g.win->DebugTxt("Замечен вражеский корабль с эскортом");
       break;
     case 'C':
     case '2':
-      e.Stage = 1;
+      e.Stage = EncounterStage::Contact;
       g.win->DebugTxt("Замечен вражеский конвой");
       break;
     case 'R':
       // Two ships under escort: the convoy line of "2" with the escort of "E".
-      e.Stage = 1;
+      e.Stage = EncounterStage::Contact;
       g.win->DebugTxt("Замечен вражеский конвой с эскортом");
       break;
     case 'O':
-      e.Stage = 1;
+      e.Stage = EncounterStage::Contact;
       g.win->DebugTxt("Замечен вражеский флот");
       break;
     default:  // ' ': nothing met
-      e.Stage = 0;
+      e.Stage = EncounterStage::Cruising;
       g.win->DebugTxt("Все спокойно");
       if (EndsWith(boxName, "*")) g.win->DebugTxt("Агент высажен");
       break;

@@ -67,8 +67,9 @@ RepairRow MiscRepairRow(int index) {
 }
 
 bool RepairStage(const Game& g) {
-  int st = g.s.enc.Stage;
-  return st == 0 || st == 2 || st == 5;
+  const EncounterStage st = g.s.enc.Stage;
+  return st == EncounterStage::Cruising || st == EncounterStage::Sighted ||
+         st == EncounterStage::AfterRound;
 }
 
 // A heavily wounded or dead engineer makes every die-decided attempt harder.

@@ -32,7 +32,7 @@ struct Sky {
     tg.win.emulateBars = false;
     s.campaign.Year = 1940;
     s.enc.Daytime = true;
-    s.enc.Stage = 9;
+    s.enc.Stage = EncounterStage::Aircraft;
     s.enc.ContactType = "A";
     s.enc.EnemyLevel = 1;
     s.patrol.RoutePos = 3;
@@ -48,7 +48,7 @@ struct Sky {
   }
   void ExpectClosed() {
     EXPECT_EQ(rng.Left(), 0u);
-    EXPECT_EQ(s.enc.Stage, 0);
+    EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
     EXPECT_EQ(s.enc.Depth, 2);
     EXPECT_EQ(s.enc.ContactType, "");
     EXPECT_FALSE(s.enc.Detected);
@@ -63,7 +63,7 @@ struct AircraftTest : ::testing::Test, Sky {};
 
 // A roll of exactly 6 dives: no pass, no casualty; a combat round ends with it.
 TEST_F(AircraftTest, CrashDive) {
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.Depth = 2;
   DamagedShipAfloat();
   rng.Dice({3, 3});
@@ -175,7 +175,7 @@ TEST_F(AircraftTest, FlakKnockedOutInThePass) {
 // In an escorted combat: surfaced for the flak, depth charges with the manoeuvre,
 // two casualties for an elite enemy, and the combat ends with the damaged ship.
 TEST_F(AircraftTest, ArrivalInEscortedCombat) {
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.Depth = 2;
   s.enc.Escort = true;
   s.enc.Maneuver = 2;

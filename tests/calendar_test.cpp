@@ -73,7 +73,7 @@ TEST(EndGame, LuckRescuesOnceThenTheCareerEnds) {
   s.captain.TotalTonnage = 60000;
   s.captain.Rank = 2;
   s.patrol.RoutePos = 3;
-  s.enc.Stage = 4;
+  s.enc.Stage = EncounterStage::Detected;
   s.boat.HullDamage = 4;
   s.boat.Flooding = 8;
   s.boat.GunOk = false;
@@ -94,7 +94,7 @@ TEST(EndGame, LuckRescuesOnceThenTheCareerEnds) {
   EXPECT_EQ(s.captain.TotalTonnage, 60000);
   EXPECT_EQ(s.patrol.PatrolIdx, 5);
   EXPECT_EQ(s.patrol.RoutePos, 0.0f);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(s.campaign.Month, 12);  // hull 4 takes two months, plus one
   EXPECT_EQ(s.campaign.PortMonths, 0);
   EXPECT_EQ(s.campaign.RefitCount, 1);

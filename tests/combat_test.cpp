@@ -16,7 +16,7 @@ using Lines = std::vector<std::string>;
 // An identified contact at stage 2, by day, with one small freighter afloat in slot 1.
 void Sighted(TestGame& tg, const char* letter, bool escort) {
   auto& e = tg.s.enc;
-  e.Stage = 2;
+  e.Stage = EncounterStage::Sighted;
   e.ContactType = letter;
   e.Escort = escort;
   e.Daytime = true;
@@ -98,7 +98,7 @@ TEST(Attack, FirstRound) {
     for (int d : c.dice) tg.rng.Die(d);
     CMD_Attack_Click(tg.g);
     EXPECT_EQ(tg.win.lines, c.lines);
-    EXPECT_EQ(e.Stage, 3);
+    EXPECT_EQ(e.Stage, EncounterStage::Attack);
     EXPECT_EQ(e.CombatRound, 1);
     EXPECT_EQ(e.Depth, c.depth);
     EXPECT_EQ(e.Detected, c.detected);
@@ -118,16 +118,16 @@ TEST(Attack, LaterRound) {
   struct Case {
     std::vector<int> dice;
     Lines lines;
-    int stage;
+    EncounterStage stage;
     bool escort;
     const char* contact;
   };
   const std::vector<Case> cases = {
-      {{3, 3}, {" 2 раунд боя"}, 3, false, "S"},
-      {{1, 2, 1, 1}, {" 2 раунд боя", "Эскорт вас не засек"}, 3, true, "S"},
+      {{3, 3}, {" 2 раунд боя"}, EncounterStage::Attack, false, "S"},
+      {{1, 2, 1, 1}, {" 2 раунд боя", "Эскорт вас не засек"}, EncounterStage::Attack, true, "S"},
       {{2, 2, 3, 2},  // aircraft roll 5 + 1 in 1939: a crash dive
        {" 2 раунд боя", "Вас обнаружил самолет", "Срочное погружение!", "Самолет улетел"},
-       0,
+       EncounterStage::Cruising,
        false,
        ""},
   };
@@ -143,7 +143,7 @@ TEST(Attack, LaterRound) {
     EXPECT_EQ(tg.s.enc.Stage, c.stage);
     EXPECT_EQ(tg.s.enc.Escort, c.escort);
     EXPECT_EQ(tg.s.enc.ContactType, c.contact);
-    EXPECT_EQ(tg.s.targets[1].ShipHits > 0, c.stage == 3);
+    EXPECT_EQ(tg.s.targets[1].ShipHits > 0, c.stage == EncounterStage::Attack);
     EXPECT_EQ(tg.rng.Left(), 0u);
   }
 }
@@ -163,7 +163,7 @@ TEST(Attack, TowedHomeInTheRoundStartStillAttacks) {
                    "Эскорт сбросил  1 глубинных бомбы!", "Дизельный двигатель поврежден",
                    "Подлодку отбуксировали в порт."}));
   EXPECT_EQ(tg.s.patrol.RoutePos, 0.0f);
-  EXPECT_EQ(tg.s.enc.Stage, 3);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Attack);
   EXPECT_EQ(tg.s.targets[1].ShipName, "Ласточка");
 }
 
@@ -172,12 +172,12 @@ TEST(Attack, TowedHomeInTheRoundStartStillAttacks) {
 TEST(Evade, RefusedWithoutASquare) {
   TestGame tg;
   Sighted(tg, "E", true);
-  tg.s.enc.Stage = 3;
+  tg.s.enc.Stage = EncounterStage::Attack;
   tg.s.enc.GunMode = true;
   CMD_NoAttack_Click(tg.g);
   EXPECT_EQ(tg.win.lines, (Lines{"Сначала выберите маневр для уклонения!"}));
   EXPECT_EQ(tg.win.refreshes, 0);
-  EXPECT_EQ(tg.s.enc.Stage, 3);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Attack);
   EXPECT_TRUE(tg.s.enc.GunMode);
   EXPECT_EQ(tg.s.enc.Depth, 1);
 }
@@ -187,70 +187,106 @@ TEST(Evade, RefusedWithoutASquare) {
 TEST(Evade, StageTransitions) {
   struct Case {
     const char* name;
-    int stage;
+    EncounterStage stage;
     bool escort;
     int maneuver;
     bool hydrophone;
     bool afloat;
     std::vector<int> dice;
-    int toStage;
+    EncounterStage toStage;
     int round;
     Lines lines;
   };
   const std::vector<Case> cases = {
-      {"break off before combat", 2, false, 0, true, true, {}, 0, 1, {}},
-      {"break off after a round", 5, false, 0, true, true, {}, 0, 1, {}},
-      {"break off under escort rolls the enemy level", 5, true, 1, true, true, {2}, 0, 1, {}},
-      {"no escort", 3, false, 0, true, true, {}, 5, 1, {}},
+      {"break off before combat",
+       EncounterStage::Sighted,
+       false,
+       0,
+       true,
+       true,
+       {},
+       EncounterStage::Cruising,
+       1,
+       {}},
+      {"break off after a round",
+       EncounterStage::AfterRound,
+       false,
+       0,
+       true,
+       true,
+       {},
+       EncounterStage::Cruising,
+       1,
+       {}},
+      {"break off under escort rolls the enemy level",
+       EncounterStage::AfterRound,
+       true,
+       1,
+       true,
+       true,
+       {2},
+       EncounterStage::Cruising,
+       1,
+       {}},
+      {"no escort",
+       EncounterStage::Attack,
+       false,
+       0,
+       true,
+       true,
+       {},
+       EncounterStage::AfterRound,
+       1,
+       {}},
       {"escort detects",
-       3,
+       EncounterStage::Attack,
        true,
        1,
        true,
        true,
        {2, 4, 5, 1, 2, 4},  // level 2; detection 9; attack 3; enemy square 4
-       4,
+       EncounterStage::Detected,
        2,
        {"Эскорт сопровождения вас обнаружил!", "Маневрирование удачное!",
         "Враг не нанес повреждений", " 2 раунд боя"}},
       {"escort misses",
-       4,
+       EncounterStage::Detected,
        true,
        2,
        true,
        true,
        {2, 1, 1},
-       5,
+       EncounterStage::AfterRound,
        2,
        {"Эскорт вас не засек", " 2 раунд боя"}},
       {"hydrophone out needs no square",
-       3,
+       EncounterStage::Attack,
        true,
        0,
        false,
        true,
        {2, 1, 1},
-       5,
+       EncounterStage::AfterRound,
        2,
        {"Эскорт вас не засек", " 2 раунд боя"}},
       {"nothing afloat, undetected",
-       3,
+       EncounterStage::Attack,
        false,
        0,
        true,
        false,
        {},
-       0,
+       EncounterStage::Cruising,
        1,
        {"Нет целей на горизонте. Выходим из боя"}},
       {"nothing afloat, detected",
-       3,
+       EncounterStage::Attack,
        true,
        5,
        true,
        false,
        {2, 4, 5, 1, 1, 1},
-       4,
+       EncounterStage::Detected,
        2,
        {"Эскорт сопровождения вас обнаружил!", "Маневрирование удачное!",
         "Враг не нанес повреждений", " 2 раунд боя"}},
@@ -276,7 +312,7 @@ TEST(Evade, StageTransitions) {
     EXPECT_EQ(e.Depth, 2);
     EXPECT_FALSE(e.GunMode);
     EXPECT_EQ(e.EnemyLevel, c.escort ? 2 : 0);
-    EXPECT_EQ(e.ContactType.empty(), !c.afloat && c.toStage == 0);
+    EXPECT_EQ(e.ContactType.empty(), !c.afloat && c.toStage == EncounterStage::Cruising);
     EXPECT_EQ(tg.rng.Left(), 0u);
   }
 }
@@ -286,7 +322,7 @@ namespace {
 // After a round, undetected, by day: ready to pursue.
 void AfterRound(TestGame& tg, const char* letter, bool escort) {
   Sighted(tg, letter, escort);
-  tg.s.enc.Stage = 5;
+  tg.s.enc.Stage = EncounterStage::AfterRound;
   tg.s.enc.CombatRound = 2;
   tg.win.text = ">старое\r\n";
 }
@@ -299,7 +335,7 @@ TEST(Chase, WarshipGroupNeedsADamagedFirstShip) {
   AfterRound(tg, "O", true);
   CMD_Chase_Click(tg.g);
   EXPECT_EQ(tg.win.lines, (Lines{"Не можете преследовать военный корабль"}));
-  EXPECT_EQ(tg.s.enc.Stage, 0);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
 
   TestGame sunk;
   AfterRound(sunk, "O", true);
@@ -308,7 +344,7 @@ TEST(Chase, WarshipGroupNeedsADamagedFirstShip) {
   sunk.rng.Dice({1, 2, 3});
   CMD_Chase_Click(sunk.g);
   EXPECT_EQ(sunk.win.text, ">Преследование корабля\r\n> 1 раунд боя\r\n");
-  EXPECT_EQ(sunk.s.enc.Stage, 2);
+  EXPECT_EQ(sunk.s.enc.Stage, EncounterStage::Sighted);
 }
 
 // The single-ship pursuit: lost on 5-6 unless a damaged ship is afloat; the
@@ -321,7 +357,7 @@ TEST(Chase, SingleShip) {
     CMD_Chase_Click(tg.g);
     EXPECT_EQ(tg.win.lines, (Lines{"Цель потеряна"}));
     EXPECT_EQ(tg.win.text, ">старое\r\n>Цель потеряна\r\n");
-    EXPECT_EQ(tg.s.enc.Stage, 0);
+    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
   }
   {
     TestGame tg;
@@ -332,7 +368,7 @@ TEST(Chase, SingleShip) {
     CMD_Chase_Click(tg.g);
     EXPECT_EQ(tg.win.text,
               ">Преследование корабля\r\n>Откачка воды из отсеков завершена\r\n> 1 раунд боя\r\n");
-    EXPECT_EQ(tg.s.enc.Stage, 2);
+    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Sighted);
     EXPECT_EQ(tg.s.enc.CombatRound, 1);
     EXPECT_TRUE(tg.s.enc.Escort);
     EXPECT_TRUE(tg.s.enc.Daytime);
@@ -360,7 +396,7 @@ TEST(Chase, Convoy) {
     tg.rng.Die(6);
     CMD_Chase_Click(tg.g);
     EXPECT_EQ(tg.win.lines, (Lines{"Цель потеряна"}));
-    EXPECT_EQ(tg.s.enc.Stage, 0);
+    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
   }
   TestGame tg;
   AfterRound(tg, "C", true);
@@ -375,7 +411,7 @@ TEST(Chase, Convoy) {
   EXPECT_TRUE(tg.s.enc.Escort);
   EXPECT_EQ(tg.s.targets[1].ShipName, "Bristol Trader");
   EXPECT_FALSE(tg.s.targets[1].ShipDamaged);
-  EXPECT_EQ(tg.s.enc.Stage, 2);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Sighted);
   EXPECT_EQ(tg.rng.Left(), 0u);
 }
 
@@ -396,7 +432,7 @@ TEST(Chase, DamagedShipsOnly) {
   EXPECT_EQ(tg.s.targets[3].ShipName, "");
   EXPECT_FALSE(tg.s.enc.Escort);
   EXPECT_EQ(tg.s.enc.ContactType, "C");
-  EXPECT_EQ(tg.s.enc.Stage, 2);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Sighted);
   EXPECT_EQ(tg.rng.Left(), 0u);
 }
 
@@ -412,7 +448,7 @@ TEST(Chase, ShortRangeEscortTestsAtOnce) {
   EXPECT_EQ(tg.win.lines,
             (Lines{"Преследование корабля", " 1 раунд боя", "Эскорт сопровождения вас обнаружил!",
                    "Враг не нанес повреждений"}));
-  EXPECT_EQ(tg.s.enc.Stage, 4);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Detected);
   EXPECT_TRUE(tg.s.enc.Detected);
 }
 
@@ -434,7 +470,7 @@ TEST(Deep, Refusals) {
     SCOPED_TRACE(c.message);
     TestGame tg;
     auto& e = tg.s.enc;
-    e.Stage = 4;
+    e.Stage = EncounterStage::Detected;
     e.Daytime = c.day;
     e.Depth = c.depth;
     e.CombatRound = c.round;
@@ -462,7 +498,7 @@ TEST(Deep, CrushTest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hull);
     TestGame tg;
-    tg.s.enc.Stage = 4;
+    tg.s.enc.Stage = EncounterStage::Detected;
     tg.s.enc.Depth = 2;
     tg.s.enc.CombatRound = 2;
     tg.s.boat.HullDamage = 7;
@@ -474,7 +510,7 @@ TEST(Deep, CrushTest) {
   }
 
   TestGame tg;
-  tg.s.enc.Stage = 4;
+  tg.s.enc.Stage = EncounterStage::Detected;
   tg.s.enc.Depth = 2;
   tg.s.enc.CombatRound = 2;
   tg.s.boat.HullDamage = 7;
@@ -489,7 +525,7 @@ TEST(Deep, CrushTest) {
 TEST(Deep, LuckRescueThenDepthThree) {
   TestGame tg;
   auto& s = tg.s;
-  s.enc.Stage = 4;
+  s.enc.Stage = EncounterStage::Detected;
   s.enc.Depth = 2;
   s.enc.CombatRound = 2;
   s.boat.HullDamage = 7;
@@ -501,7 +537,7 @@ TEST(Deep, LuckRescueThenDepthThree) {
   EXPECT_EQ(s.captain.Luck, 0);
   EXPECT_EQ(s.boat.HullDamage, 0);
   EXPECT_EQ(s.enc.Depth, 3);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(s.campaign.Year, 1940);
   EXPECT_EQ(s.campaign.Month, 1);
   EXPECT_EQ(tg.win.lines.front(), "Глубокое погружение. Повреждение корпуса");
@@ -513,13 +549,13 @@ TEST(Deep, LuckRescueThenDepthThree) {
 TEST(Zenit, AircraftContactEnds) {
   TestGame tg;
   tg.s.patrol.RoutePos = 1;
-  tg.s.enc.Stage = 9;
+  tg.s.enc.Stage = EncounterStage::Aircraft;
   tg.s.enc.ContactType = "A";
   tg.rng.Dice({6, 6});
   CMD_Zenit_Click(tg.g);
   EXPECT_EQ(tg.win.lines,
             (Lines{"Вас обнаружил самолет", "Срочное погружение!", "Самолет улетел"}));
-  EXPECT_EQ(tg.s.enc.Stage, 0);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(tg.s.enc.ContactType, "");
 }
 
@@ -529,7 +565,7 @@ TEST(Evade, LuckRescueStillEndsDetected) {
   TestGame tg;
   auto& s = tg.s;
   Sighted(tg, "E", true);
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.CombatRound = 1;
   s.enc.Maneuver = 1;
   s.enc.EnemyLevel = 2;
@@ -541,7 +577,7 @@ TEST(Evade, LuckRescueStillEndsDetected) {
   CMD_NoAttack_Click(tg.g);
   EXPECT_EQ(s.captain.Luck, 0);
   EXPECT_EQ(s.patrol.RoutePos, 0.0f);
-  EXPECT_EQ(s.enc.Stage, 4);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Detected);
   EXPECT_EQ(s.enc.CombatRound, 2);
   EXPECT_EQ(s.enc.Depth, 2);
   EXPECT_EQ(tg.win.lines.back(), " 2 раунд боя");
@@ -561,7 +597,7 @@ TEST(Chase, LuckRescueLeavesStageZero) {
   tg.rng.Dice({1, 1, 1, 6, 6, 6, 6, 6, 6, 6, 6});
   CMD_Chase_Click(tg.g);
   EXPECT_EQ(s.captain.Luck, 0);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(s.enc.Depth, 2);
   EXPECT_EQ(tg.rng.Left(), 0u);
 }

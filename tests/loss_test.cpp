@@ -48,7 +48,7 @@ void AtSea(TestGame& tg, int patrol, float pos) {
   tg.win.emulateBars = false;
   tg.s.patrol.PatrolIdx = patrol;
   tg.s.patrol.RoutePos = pos;
-  tg.s.enc.Stage = 4;
+  tg.s.enc.Stage = EncounterStage::Detected;
 }
 
 // Towed home at box 1 or at the box before the last only.
@@ -71,7 +71,7 @@ TEST(BootSink, TowingPositions) {
     EXPECT_EQ(tg.rng.Left(), 0u);
     EXPECT_EQ(tg.win.lines, (c.towed ? Lines{kTowed} : Lines{kScuttled, kRafts}));
     EXPECT_EQ(tg.s.patrol.RoutePos, 0);
-    EXPECT_EQ(tg.s.enc.Stage, 0);
+    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
     EXPECT_EQ(tg.win.seaPictureBoxes, std::vector<int>{0});
     EXPECT_EQ(tg.win.refreshes, 1);
   }
@@ -108,7 +108,7 @@ TEST(BootSink, ScuttlingAndRescueRolls) {
         BootSink(tg.g);
         EXPECT_EQ(tg.win.lines, (Lines{kScuttled, kRafts}));
         EXPECT_EQ(tg.s.patrol.RoutePos, 0);
-        EXPECT_EQ(tg.s.enc.Stage, 0);
+        EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
         break;
       case kLost:
         EXPECT_THROW(BootSink(tg.g), CareerOver);
@@ -189,7 +189,7 @@ TEST(BootSink, PictureAndRefreshAfterLuckRescue) {
   EXPECT_EQ(tg.win.lines, RescueLines(" 1", " 1939 / 10"));
   EXPECT_EQ(tg.win.seaPictureBoxes, std::vector<int>{0});
   EXPECT_EQ(tg.s.patrol.RoutePos, 0);
-  EXPECT_EQ(tg.s.enc.Stage, 0);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
   EXPECT_TRUE(tg.win.boxes.empty());
 }
 

@@ -113,7 +113,22 @@ TEST(NewPatrol, ResetsTheBoatAndKeepsTheRest) {
   s.arms.ElectricTorpedoes = 1;
   s.arms.AftReload = "";
   s.arms.GunAmmo = 2;
-  s.enc = {4, "C", true, 3, true, 3, 1, true, 2, 5, 1, true, true, true, true, false};
+  s.enc = {EncounterStage::Detected,
+           "C",
+           true,
+           3,
+           true,
+           3,
+           1,
+           true,
+           2,
+           5,
+           1,
+           true,
+           true,
+           true,
+           true,
+           false};
   s.targets[1].ShipName = "Glen Orchy";
   s.captain = {2, 1, 12345, 1};
   s.campaign = {1940, 5, 8, 2};
@@ -139,7 +154,7 @@ TEST(NewPatrol, ResetsTheBoatAndKeepsTheRest) {
   EXPECT_EQ(s.arms.GunAmmo, 10);
   EXPECT_EQ((std::array<std::string, 6>{"", "E", "S", "", "E", "S"}), s.arms.TubeLoad);
   EXPECT_EQ((std::array<int, 6>{0, 2, 1, 0, 3, 4}), s.arms.TubeTarget);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(s.enc.ContactType, "");
   EXPECT_EQ(s.enc.Depth, 1);
   EXPECT_EQ(s.enc.Range, 2);

@@ -50,7 +50,7 @@ TEST(Move, HeaderReplacesTheBoxAfterTheEarlySteps) {
   EXPECT_EQ(s.targets[2].ShipName, "");
   EXPECT_EQ(s.enc.ContactType, " ");
   EXPECT_FALSE(s.enc.Daytime);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(tg.win.seaPictureBoxes, (std::vector<int>{1}));
   EXPECT_EQ(tg.rng.Left(), 0u);
 }
@@ -146,26 +146,28 @@ TEST(Move, DoctorRule) {
 
 // Every contact letter: its stage, its line and the encounter fields reset.
 TEST(Move, EncounterLetters) {
+  using enum EncounterStage;
   struct Case {
     int patrol;
     float pos;  // before the move
     int roll;
     const char* letter;
-    int stage;
+    EncounterStage stage;
     Lines lines;
   };
   const std::vector<Case> cases = {
-      {1, 0, 2, "A", 9, {"Замечен самолет"}},
-      {1, 2, 3, "S", 1, {"Замечен вражеский корабль"}},
-      {4, 4, 9, "T", 1, {"Замечен вражеский танкер"}},
-      {2, 2, 6, "E", 1, {"Замечен вражеский корабль с эскортом"}},
-      {1, 2, 6, "C", 1, {"Замечен вражеский конвой"}},
-      {4, 5, 8, "2", 1, {"Замечен вражеский конвой"}},
-      {4, 5, 5, "R", 1, {"Замечен вражеский конвой с эскортом"}},
-      {1, 2, 2, "O", 1, {"Замечен вражеский флот"}},
-      {1, 1, 5, " ", 0, {"Все спокойно"}},
-      {3, 2, 5, " ", 0, {"Все спокойно", "Агент высажен"}},        // mission box
-      {4, 4, 5, "R", 1, {"Замечен вражеский конвой с эскортом"}},  // a mission box with a contact
+      {1, 0, 2, "A", Aircraft, {"Замечен самолет"}},
+      {1, 2, 3, "S", Contact, {"Замечен вражеский корабль"}},
+      {4, 4, 9, "T", Contact, {"Замечен вражеский танкер"}},
+      {2, 2, 6, "E", Contact, {"Замечен вражеский корабль с эскортом"}},
+      {1, 2, 6, "C", Contact, {"Замечен вражеский конвой"}},
+      {4, 5, 8, "2", Contact, {"Замечен вражеский конвой"}},
+      {4, 5, 5, "R", Contact, {"Замечен вражеский конвой с эскортом"}},
+      {1, 2, 2, "O", Contact, {"Замечен вражеский флот"}},
+      {1, 1, 5, " ", Cruising, {"Все спокойно"}},
+      {3, 2, 5, " ", Cruising, {"Все спокойно", "Агент высажен"}},       // mission box
+      {4, 4, 5, "R", Contact, {"Замечен вражеский конвой с эскортом"}},  // a mission box with a
+                                                                         // contact
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("letter '") + c.letter + "' patrol " + std::to_string(c.patrol));
@@ -175,7 +177,7 @@ TEST(Move, EncounterLetters) {
     e.Escort = e.Detected = true;
     e.Depth = 2;
     tg.rng.Face(12, c.roll).Die(3);  // day
-    if (c.stage == 9) tg.rng.Die(6);
+    if (c.stage == Aircraft) tg.rng.Die(6);
     CMD_Move_Click(tg.g);
     EXPECT_EQ(e.ContactType, c.letter);
     EXPECT_EQ(e.Stage, c.stage);
@@ -184,7 +186,7 @@ TEST(Move, EncounterLetters) {
     EXPECT_FALSE(e.Escort);
     EXPECT_FALSE(e.Detected);
     EXPECT_EQ(e.Depth, 1);
-    EXPECT_EQ(e.EnemyLevel, c.stage == 9 ? 3 : 0);
+    EXPECT_EQ(e.EnemyLevel, c.stage == Aircraft ? 3 : 0);
     EXPECT_EQ(tg.win.seaPictureBoxes, (std::vector<int>{static_cast<int>(c.pos) + 1}));
     EXPECT_EQ(tg.rng.Left(), 0u);
   }
@@ -198,7 +200,7 @@ TEST(Move, TwelveAfterTheRandomEventIsAnEncounter) {
   tg.rng.Face(12, 12).Die(5);
   CMD_Move_Click(tg.g);
   EXPECT_EQ(tg.s.enc.ContactType, "C");
-  EXPECT_EQ(tg.s.enc.Stage, 1);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Contact);
 }
 
 // Each row of the random-event table: its lines and its effect. No day roll,
@@ -277,7 +279,7 @@ TEST(Move, RandomEvents) {
        {"Разведка Люфтваффе доложила о вражеском корабле"},
        [](const GameState& s) {
          EXPECT_EQ(s.enc.ContactType, "S");
-         EXPECT_EQ(s.enc.Stage, 1);
+         EXPECT_EQ(s.enc.Stage, EncounterStage::Contact);
          EXPECT_TRUE(s.enc.Escort);
          EXPECT_EQ(s.enc.Depth, 2);
        }},
@@ -313,7 +315,7 @@ TEST(Move, RandomEvents) {
     EXPECT_TRUE(s.enc.Daytime);
     EXPECT_EQ(tg.win.seaPictures, 0);
     if (std::string(c.name).rfind("air reconnaissance", 0) != 0) {
-      EXPECT_EQ(s.enc.Stage, 0);
+      EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
       EXPECT_EQ(s.enc.ContactType, "");
     }
     c.check(s);
@@ -330,7 +332,7 @@ TEST(Move, ReconnaissanceFailsOffNorthAmericaAndInTheMediterranean) {
     tg.rng.Face(12, 12).Dice({4, 4});
     CMD_Move_Click(tg.g);
     EXPECT_TRUE(tg.win.lines.empty());
-    EXPECT_EQ(tg.s.enc.Stage, 0);
+    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
     EXPECT_EQ(tg.s.enc.ContactType, "");
     EXPECT_TRUE(tg.s.patrol.RandomEventDone);
   }
@@ -341,7 +343,7 @@ TEST(Move, TowedHomeByTheLossTestStepsOutAgain) {
   TestGame tg;
   auto& s = tg.s;
   PlaceBoat(tg, 1, 1);
-  s.enc.Stage = 0;
+  s.enc.Stage = EncounterStage::Cruising;
   s.boat.Flooding = 8;
   tg.rng.Face(12, 5).Die(1);
   CMD_Move_Click(tg.g);
@@ -438,7 +440,7 @@ TEST(Move, LuckRescueInTheAirAttackSpendsTheNewPatrolsEvent) {
   EXPECT_EQ(s.patrol.PatrolIdx, 3);
   EXPECT_EQ(s.patrol.RoutePos, 0.0f);
   EXPECT_TRUE(s.patrol.RandomEventDone);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(tg.win.lines.back(), "Враг не нанес повреждений");
   EXPECT_EQ(tg.rng.Left(), 0u);
 }

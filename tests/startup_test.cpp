@@ -64,7 +64,7 @@ TEST(FormLoad, StepsInOrderAndTheStateAtStart) {
   EXPECT_EQ(s.crew.CrewWounds, (std::array<int, 11>{}));
   EXPECT_EQ(s.patrol.PatrolIdx, 5);
   EXPECT_EQ(s.patrol.RoutePos, 0.0f);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(s.enc.Range, 2);
   EXPECT_EQ(s.enc.Depth, 1);
   EXPECT_FALSE(s.enc.Daytime);

@@ -128,11 +128,11 @@ void Form1::ShowEncounter() {
     LB_Escort->SetCaption(Q("Эскорт" + std::string(kCrLf) + level));
     LB_Escort->SetBackColor(colour::kRed);
   }
-  if (e.Stage == 9) {
+  if (e.Stage == EncounterStage::Aircraft) {
     LB_Escort->SetCaption(Q("Самолет" + std::string(kCrLf) + level));
     LB_Escort->SetBackColor(colour::kRed);
   }
-  LB_Stage->SetCaption(Q("Стадия " + Signed(e.Stage)));
+  LB_Stage->SetCaption(Q("Стадия " + Signed(static_cast<int>(e.Stage))));
 }
 
 // Steps 8 to 10. Writing a bar with a new value runs its change handler,
@@ -198,7 +198,7 @@ void Form1::ShowTargets() {
     std::string text;
     LB_ShipHull[i]->SetCaption(QString());
     IMG_Ship[i]->SetPicture(PC_Ships->Cell(slot.ShipPic));
-    if (slot.ShipHits > 0 && s.enc.Stage > 0) {
+    if (slot.ShipHits > 0 && s.enc.Stage != EncounterStage::Cruising) {
       text = slot.ShipName + " (" + slot.ShipTonnage + " тонн)";
       LB_ShipHull[i]->SetCaption(Q(Plain(slot.ShipHits)));
     }
@@ -264,7 +264,7 @@ void Form1::EnableCommands() {
   for (int k = 1; k <= 6; ++k) LBManevr[k]->setVisible(false);
 
   bool squares = false;
-  switch (e.Stage) {
+  switch (static_cast<int>(e.Stage)) {
     case 0:
       Cmd("CMD_Move")->setEnabled(true);
       if (s.patrol.PatrolCancelled) Cmd("CMD_MoveBack1")->setEnabled(true);

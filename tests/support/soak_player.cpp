@@ -250,7 +250,7 @@ SoakPlayer::SoakPlayer(unsigned seed) : gen_(seed), bold_(seed % 3 == 1), wary_(
 SoakAction SoakPlayer::Choose(const Game& g) {
   const GameState& s = g.s;
   const StageCommands c = CommandsFor(g);
-  const int stage = s.enc.Stage;
+  const EncounterStage stage = s.enc.Stage;
   options_.clear();
   total_ = 0;
   if (c.Move) Add({SoakAction::Kind::Move}, 4);
@@ -260,14 +260,17 @@ SoakAction SoakPlayer::Choose(const Game& g) {
   if (c.Attack) Add({SoakAction::Kind::Attack}, bold_ ? 8 : 4);
   if (c.TorpedoAttack) Add({SoakAction::Kind::TorpedoAttack}, Aimed(s) > 0 ? Aimed(s) : 0.3);
   if (c.NoAttack)
-    Add({SoakAction::Kind::NoAttack}, (stage == 2 ? 1 : 2.5) * (bold_ ? 0.4 : wary_ ? 2 : 1));
+    Add({SoakAction::Kind::NoAttack}, (stage == EncounterStage::Sighted ? 1 : 2.5) * (bold_   ? 0.4
+                                                                                      : wary_ ? 2
+                                                                                              : 1));
   if (c.Zenit) Add({SoakAction::Kind::Zenit}, 4);
   if (c.Gun) Add({SoakAction::Kind::Gun}, bold_ ? 4 : 1.5);
   if (c.Deep) Add({SoakAction::Kind::Deep}, bold_ ? 3 : 1);
   if (c.Chase) Add({SoakAction::Kind::Chase}, bold_ ? 6 : 2);
   if (c.Fix) Add({SoakAction::Kind::Fix}, wary_ ? 12 : 5);
-  Add({SoakAction::Kind::Tube, ChooseTube(s)}, stage == 3 ? 3 : 1);
-  Add({SoakAction::Kind::Aim, (ChooseAim(s) - 1) * 4 + ChooseSlot(s)}, stage == 3 ? 3 : 0.5);
+  Add({SoakAction::Kind::Tube, ChooseTube(s)}, stage == EncounterStage::Attack ? 3 : 1);
+  Add({SoakAction::Kind::Aim, (ChooseAim(s) - 1) * 4 + ChooseSlot(s)},
+      stage == EncounterStage::Attack ? 3 : 0.5);
   if (c.Squares) Add({SoakAction::Kind::Square, Pick(1, 6)}, s.enc.Maneuver == 0 ? 3 : 1);
   if (c.RangeBar) Add({SoakAction::Kind::RangeBar, Pick(1, 3)}, 0.5);
   if (c.DepthBar) Add({SoakAction::Kind::DepthBar, Pick(1, 3)}, 0.5);

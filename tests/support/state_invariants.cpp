@@ -35,6 +35,21 @@ int FullHits(int pic, const std::string& tonnage) {
   }
 }
 
+// A stage the rules can set; the numbers between them are never used.
+bool IsNamedStage(EncounterStage st) {
+  switch (st) {
+    case EncounterStage::Cruising:
+    case EncounterStage::Contact:
+    case EncounterStage::Sighted:
+    case EncounterStage::Attack:
+    case EncounterStage::Detected:
+    case EncounterStage::AfterRound:
+    case EncounterStage::Aircraft:
+      return true;
+  }
+  return false;
+}
+
 struct Checker {
   std::ostringstream out;
   bool ok = true;
@@ -85,13 +100,14 @@ double JournalTonnage(const Game& g) {
 std::string BrokenInvariant(const Game& g) {
   const GameState& s = g.s;
   Checker c;
-  const int st = s.enc.Stage;
-  c.That(st == 9 || (st >= 0 && st <= 5), "Stage = " + std::to_string(st));
+  const EncounterStage st = s.enc.Stage;
+  c.That(IsNamedStage(st), "Stage = " + std::to_string(static_cast<int>(st)));
   const std::string& contact = s.enc.ContactType;
-  if (st == 1)
+  if (st == EncounterStage::Contact)
     c.That(contact.size() == 1 && std::string("STE2RCO").find(contact) != std::string::npos,
            "stage 1 with contact \"" + contact + "\"");
-  if (st == 9) c.That(contact == "A", "stage 9 with contact \"" + contact + "\"");
+  if (st == EncounterStage::Aircraft)
+    c.That(contact == "A", "stage 9 with contact \"" + contact + "\"");
   c.That(IsUtf8(s.journal.LogText) && IsUtf8(s.journal.LogPending), "broken UTF-8 in the journal");
   c.Range("Month", s.campaign.Month, 1, 12);
   c.Range("Year", s.campaign.Year, 1939, 1999);

@@ -2,6 +2,7 @@
 // assigned, in port, September 1939, a small ship list of every kind.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct TestGame {
   GameState& s = g.s;
   const GameTables& t = g.t;
 };
+
+// Failure messages show a stage by the number the window shows.
+inline void PrintTo(EncounterStage st, std::ostream* os) { *os << static_cast<int>(st); }
 
 // Rows of a ship list: each row "type;tonnage;name".
 std::vector<ShipRow> MakeShipTable(const std::vector<std::string>& lines);

@@ -13,7 +13,7 @@ void CraftCombat(Form1& form, GameState& s) {
   s.campaign.Month = 5;
   s.patrol.PatrolIdx = 1;
   s.patrol.RoutePos = 4;
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.ContactType = "C";
   s.enc.Escort = true;
   s.enc.EnemyLevel = 2;
