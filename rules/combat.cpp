@@ -100,7 +100,7 @@ void CMD_NoAttack_Click(Game& g) {
   }
   if (!e.Detected && !AnyShipAfloat(g)) {
     e.Stage = EncounterStage::Cruising;
-    e.ContactType.clear();
+    e.ContactType = ContactLetter::NoContact;
     g.win->DebugTxt("Нет целей на горизонте. Выходим из боя");
   }
   e.Depth = 2;
@@ -110,13 +110,13 @@ void CMD_NoAttack_Click(Game& g) {
 void CMD_Chase_Click(Game& g) {
   auto& s = g.s;
   auto& e = s.enc;
-  if (e.ContactType == "O" && !s.targets[1].ShipDamaged) {
+  if (e.ContactType == ContactLetter::Warships && !s.targets[1].ShipDamaged) {
     g.win->DebugTxt("Не можете преследовать военный корабль");
     e.Stage = EncounterStage::Cruising;
     g.win->ShowAll();
     return;
   }
-  if (e.ContactType != "C") {
+  if (e.ContactType != ContactLetter::Convoy) {
     const int r = Roll(g, 6);
     if (r >= 5 && !DamageShip(g)) {
       LoseTarget(g);
@@ -134,7 +134,7 @@ void CMD_Chase_Click(Game& g) {
     }
     g.win->SetMessageText("");
     T1T4(g, 4);
-    e.ContactType = "C";
+    e.ContactType = ContactLetter::Convoy;
     g.win->DebugTxt("Преследование конвоя");
   } else {
     g.win->SetMessageText("");

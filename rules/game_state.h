@@ -100,14 +100,35 @@ enum CrewSlot {
   kDoctor = 6,
 };
 
+// The load of a tube or of the aft tube's reserve.
+namespace TorpedoKind {
+inline constexpr char Empty[] = "";
+inline constexpr char Steam[] = "S";
+inline constexpr char Electric[] = "E";
+}  // namespace TorpedoKind
+
 struct Armament {
-  std::array<std::string, 6> TubeLoad{};  // "" empty, "S" steam, "E" electric; 5 is aft
+  std::array<std::string, 6> TubeLoad{};  // a TorpedoKind; 1..4 bow, 5 aft
   std::array<int, 6> TubeTarget{};        // target slot 1..4, 0 none
   int SteamTorpedoes = 0;
   int ElectricTorpedoes = 0;
-  std::string AftReload;
+  std::string AftReload;  // a TorpedoKind
   int GunAmmo = 0;
 };
+
+// What a box of the route brings: the letters of the encounter tables.
+namespace ContactLetter {
+inline constexpr char Aircraft[] = "A";
+inline constexpr char Ship[] = "S";
+inline constexpr char Tanker[] = "T";
+inline constexpr char EscortedShip[] = "E";
+inline constexpr char TwoShips[] = "2";
+inline constexpr char EscortedTwoShips[] = "R";
+inline constexpr char Convoy[] = "C";  // four ships under escort
+inline constexpr char Warships[] = "O";
+inline constexpr char Quiet[] = " ";  // nothing met
+inline constexpr char NoContact[] = "";
+}  // namespace ContactLetter
 
 // Where an encounter stands; the window enables its commands by it. The
 // values are the numbers the window shows.
@@ -123,7 +144,7 @@ enum class EncounterStage {
 
 struct Encounter {
   EncounterStage Stage = EncounterStage::Cruising;
-  std::string ContactType;
+  std::string ContactType;  // a ContactLetter
   bool Escort = false;
   int EnemyLevel = 0;  // 0 not rolled, 1..4
   bool Detected = false;

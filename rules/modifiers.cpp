@@ -54,7 +54,7 @@ int EscortDetectMod(const Game& g) {
   if (w[kCaptain] > 2) m += 1;
   if (!b.FuelTanksOk) m += 1;
   if (!b.RuddersOk) m += 1;
-  if (e.ContactType == "O") m += 1;
+  if (e.ContactType == ContactLetter::Warships) m += 1;
   if (s.campaign.Year >= 1941 && SurfacedAtNight(s)) m += 1;
   if (e.Range == 3) m -= 1;
   if (e.Depth == 1) m += 1;
@@ -84,7 +84,7 @@ int EnemyAttackMod(const Game& g) {
   const GameState& s = g.s;
   const auto& b = s.boat;
   int m = 0;
-  if (s.enc.ContactType == "A") {
+  if (s.enc.ContactType == ContactLetter::Aircraft) {
     m += 2;
     if (s.campaign.Year == 1943) m += 1;
   } else {
@@ -117,7 +117,7 @@ int AircraftAttackMod(const Game& g) {
 int TorpedoMod(const Game& g, int tube) {
   const GameState& s = g.s;
   int m = SalvoMod(g);
-  const bool electric = s.arms.TubeLoad[tube] == "E";
+  const bool electric = s.arms.TubeLoad[tube] == TorpedoKind::Electric;
   if (electric && s.enc.Range == 2) m += 1;
   if (electric && s.enc.Range == 3) m += 2;
   return m;

@@ -23,8 +23,8 @@ void NewPatrol(Game& g) {
   s.patrol.WarshipSunk = false;
   s.arms.ElectricTorpedoes = 5;
   s.arms.SteamTorpedoes = 5;
-  s.arms.AftReload = "E";
-  s.arms.TubeLoad[5] = "S";
+  s.arms.AftReload = TorpedoKind::Electric;
+  s.arms.TubeLoad[5] = TorpedoKind::Steam;
   s.arms.GunAmmo = 10;
   s.patrol.GoodTorpedoes = false;
   s.enc.Depth = 1;
@@ -32,7 +32,7 @@ void NewPatrol(Game& g) {
   s.patrol.SpareParts = 0;
   s.patrol.WeatherMission = false;
   s.enc.Stage = EncounterStage::Cruising;
-  s.enc.ContactType = "";
+  s.enc.ContactType = ContactLetter::NoContact;
   AssignPatrol(g);
   g.win->ShowAll();
 }

@@ -19,7 +19,7 @@ int DudThreshold(const Game& g, const std::string& load) {
     steam = 1;
     electric = 1;
   }
-  return load == "S" ? steam : electric;
+  return load == TorpedoKind::Steam ? steam : electric;
 }
 
 int TorpedoDamage(int die) {
@@ -84,7 +84,7 @@ void CMD_TorpedoAttack_Click(Game& g) {
     FireTube(g, tube);
     if (tube == 5) s.enc.AftTubeFired = true;
     s.arms.TubeTarget[tube] = 0;
-    s.arms.TubeLoad[tube] = "";
+    s.arms.TubeLoad[tube] = TorpedoKind::Empty;
   }
   g.win->WhitenTubeTargets();
   g.win->ShowAll();

@@ -20,7 +20,19 @@ double EntriesTonnage(const std::string& text) {
   return sum;
 }
 
-bool IsLoad(const std::string& load) { return load.empty() || load == "S" || load == "E"; }
+bool IsLoad(const std::string& load) {
+  return load == TorpedoKind::Empty || load == TorpedoKind::Steam || load == TorpedoKind::Electric;
+}
+
+// A letter that reports ships, which the periscope turns into targets.
+bool IsShipContact(const std::string& contact) {
+  using namespace ContactLetter;
+  for (const char* letter :
+       {Ship, Tanker, EscortedShip, TwoShips, EscortedTwoShips, Convoy, Warships}) {
+    if (contact == letter) return true;
+  }
+  return false;
+}
 
 // Hits a ship of this kind and tonnage needs when drawn.
 int FullHits(int pic, const std::string& tonnage) {
@@ -104,10 +116,9 @@ std::string BrokenInvariant(const Game& g) {
   c.That(IsNamedStage(st), "Stage = " + std::to_string(static_cast<int>(st)));
   const std::string& contact = s.enc.ContactType;
   if (st == EncounterStage::Contact)
-    c.That(contact.size() == 1 && std::string("STE2RCO").find(contact) != std::string::npos,
-           "stage 1 with contact \"" + contact + "\"");
+    c.That(IsShipContact(contact), "stage 1 with contact \"" + contact + "\"");
   if (st == EncounterStage::Aircraft)
-    c.That(contact == "A", "stage 9 with contact \"" + contact + "\"");
+    c.That(contact == ContactLetter::Aircraft, "stage 9 with contact \"" + contact + "\"");
   c.That(IsUtf8(s.journal.LogText) && IsUtf8(s.journal.LogPending), "broken UTF-8 in the journal");
   c.Range("Month", s.campaign.Month, 1, 12);
   c.Range("Year", s.campaign.Year, 1939, 1999);

@@ -62,8 +62,8 @@ void SetAtStart(Game& g) {
   for (int e = 1; e <= 4; ++e) b.EngineOk[e] = true;
   s.arms.SteamTorpedoes = 5;
   s.arms.ElectricTorpedoes = 5;
-  s.arms.AftReload = "E";
-  s.arms.TubeLoad[5] = "S";
+  s.arms.AftReload = TorpedoKind::Electric;
+  s.arms.TubeLoad[5] = TorpedoKind::Steam;
   s.arms.GunAmmo = 10;
   s.enc.Depth = 1;
   s.enc.Range = 2;
