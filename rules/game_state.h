@@ -71,19 +71,6 @@ struct BoatCondition {
   } RepairPending;
 };
 
-// The working and repair-failed flags of the system behind LB_Misc(index);
-// both null for an index without a label.
-struct SystemFlags {
-  bool* ok = nullptr;
-  bool* nofixed = nullptr;
-};
-SystemFlags MiscSystem(BoatCondition& b, int index);
-
-// The ten systems in the order in which the refresh colours their labels.
-constexpr std::array<int, 10> kMiscRefreshOrder = {
-    kMiscRudders, kMiscBatteries, kMiscFuelTanks,       kMiscGun, kMiscHydrophone, kMiscPeriscope,
-    kMiscRadio,   kMiscAftTube,   kMiscForeTorpedoRoom, kMiscFlak};
-
 struct Crew {
   int CrewLevel = 0;                 // 1..4
   std::array<int, 11> CrewWounds{};  // 0 fit, 1 light, 2..4 heavy, 5+ dead

@@ -9,11 +9,10 @@
 void NewPatrol(Game& g) {
   auto& s = g.s;
   auto& b = s.boat;
-  b.PeriscopeOk = b.RadioOk = b.HydrophoneOk = b.BatteriesOk = b.RuddersOk = true;
-  b.FuelTanksOk = b.GunOk = b.FlakOk = b.ForeTorpedoRoomOk = b.AftTubeOk = true;
-  b.PeriscopeNofixed = b.RadioNofixed = b.HydrophoneNofixed = b.BatteriesNofixed = false;
-  b.RuddersNofixed = b.FuelTanksNofixed = b.GunNofixed = b.FlakNofixed = false;
-  b.ForeTorpedoRoomNofixed = b.AftTubeNofixed = false;
+  for (const ShipSystem& sys : kShipSystems) {
+    b.*sys.ok = true;
+    b.*sys.nofixed = false;
+  }
   for (int i = 1; i <= 4; ++i) {
     b.EngineOk[i] = true;
     b.EngineNofixed[i] = false;

@@ -70,9 +70,8 @@ void AdvanceOfficersAndCrew(Game& g) {
 
 int DamagedModules(BoatCondition& b) {
   int count = 0;
-  for (bool ok : {b.PeriscopeOk, b.RadioOk, b.HydrophoneOk, b.BatteriesOk, b.RuddersOk,
-                  b.FuelTanksOk, b.GunOk, b.FlakOk, b.ForeTorpedoRoomOk, b.AftTubeOk}) {
-    if (!ok) ++count;
+  for (const ShipSystem& sys : kShipSystems) {
+    if (!(b.*sys.ok)) ++count;
   }
   for (int e = 1; e <= 4; ++e) {
     if (!b.EngineOk[e]) ++count;

@@ -94,11 +94,9 @@ TEST(NewPatrol, ResetsTheBoatAndKeepsTheRest) {
   TestGame tg;
   auto& s = tg.s;
   auto& b = s.boat;
-  for (int i = 0; i < kMiscCount; ++i) {
-    SystemFlags f = MiscSystem(b, i);
-    if (!f.ok) continue;
-    *f.ok = false;
-    *f.nofixed = true;
+  for (const ShipSystem& sys : kShipSystems) {
+    b.*sys.ok = false;
+    b.*sys.nofixed = true;
   }
   for (int e = 1; e <= 4; ++e) b.EngineOk[e] = false, b.EngineNofixed[e] = true;
   b.HullDamage = 3;
@@ -136,11 +134,9 @@ TEST(NewPatrol, ResetsTheBoatAndKeepsTheRest) {
   tg.rng.Dice({6, 6});
   NewPatrol(tg.g);
 
-  for (int i = 0; i < kMiscCount; ++i) {
-    SystemFlags f = MiscSystem(b, i);
-    if (!f.ok) continue;
-    EXPECT_TRUE(*f.ok) << i;
-    EXPECT_FALSE(*f.nofixed) << i;
+  for (const ShipSystem& sys : kShipSystems) {
+    EXPECT_TRUE(b.*sys.ok) << sys.caption;
+    EXPECT_FALSE(b.*sys.nofixed) << sys.caption;
   }
   for (int e = 1; e <= 4; ++e) EXPECT_TRUE(b.EngineOk[e] && !b.EngineNofixed[e]) << e;
   EXPECT_FALSE(s.patrol.PatrolCancelled || s.patrol.WarshipSunk || s.patrol.GoodTorpedoes ||

@@ -64,11 +64,7 @@ TEST(Refit, RepairMonths) {
     InPort tg(2);
     auto& b = tg.s.boat;
     b.HullDamage = c.hull;
-    int out = 0;
-    for (int i = 0; i < kMiscCount && out < c.systemsOut; ++i) {
-      SystemFlags f = MiscSystem(b, i);
-      if (f.ok) *f.ok = false, ++out;
-    }
+    for (int i = 0; i < c.systemsOut; ++i) b.*kShipSystems[i].ok = false;
     for (int e = 1; e <= c.enginesOut; ++e) b.EngineOk[e] = false, b.EngineNofixed[e] = true;
     tg.NextPatrol();
     CMD_Fix_Click(tg.g);

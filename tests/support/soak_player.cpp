@@ -31,7 +31,6 @@ namespace {
 
 constexpr long long kDrawsPerStep = 1000000;
 constexpr size_t kRecentActions = 40;
-constexpr int kMiscLabels[] = {0, 1, 2, 3, 8, 9, 10, 11, 12, 13};
 
 bool Contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -342,13 +341,13 @@ int SoakPlayer::ChooseSlot(const GameState& s) {
 // A blinking label most of the time, any label now and then.
 void SoakPlayer::AddRepair(const GameState& s) {
   std::vector<SoakAction> pending;
-  for (int i : kMiscLabels)
+  for (int i : kSystemLabels)
     if (s.boat.RepairPending.Misc[i]) pending.push_back({SoakAction::Kind::Misc, i});
   for (int e = 1; e <= 4; ++e)
     if (s.boat.RepairPending.Engine[e]) pending.push_back({SoakAction::Kind::Engine, e});
   if (!pending.empty()) Add(pending[Pick(0, static_cast<int>(pending.size()) - 1)], 2);
   if (Pick(1, 2) == 1)
-    Add({SoakAction::Kind::Misc, kMiscLabels[Pick(0, 9)]}, 0.2);
+    Add({SoakAction::Kind::Misc, kSystemLabels[Pick(0, 9)]}, 0.2);
   else
     Add({SoakAction::Kind::Engine, Pick(1, 4)}, 0.2);
 }

@@ -55,10 +55,7 @@ void SetAtStart(Game& g) {
   s.crew.CrewLevel = 2;
   s.captain.Rank = 1;
   auto& b = s.boat;
-  for (int i = 0; i < kMiscCount; ++i) {
-    SystemFlags f = MiscSystem(b, i);
-    if (f.ok) *f.ok = true;
-  }
+  for (const ShipSystem& sys : kShipSystems) b.*sys.ok = true;
   for (int e = 1; e <= 4; ++e) b.EngineOk[e] = true;
   s.arms.SteamTorpedoes = 5;
   s.arms.ElectricTorpedoes = 5;
