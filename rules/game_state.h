@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct Patrol {
   int SpareParts = 0;  // 0..2
   bool WarshipSunk = false;
 };
+
+// The box the boat is in: the whole part of RoutePos, 0 in port.
+inline int CurrentBox(const Patrol& p) { return static_cast<int>(std::floor(p.RoutePos)); }
 
 // Index of each system's label in LB_Misc; 4..7 have no label.
 enum MiscIndex {

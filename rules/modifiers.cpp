@@ -1,7 +1,5 @@
 #include "modifiers.h"
 
-#include <cmath>
-
 #include "game.h"
 #include "text_forms.h"
 
@@ -20,7 +18,7 @@ bool InMissionBox(const Game& g) {
   const auto& p = g.s.patrol;
   if (p.RoutePos <= 0 || p.PatrolIdx < 1 || p.PatrolIdx > 8) return false;
   const auto& names = g.t.BoxNames[p.PatrolIdx];
-  const auto box = static_cast<size_t>(std::floor(p.RoutePos));
+  const auto box = static_cast<size_t>(CurrentBox(p));
   // A position past the route's end (before the move closes the voyage) is no box.
   return box < names.size() && EndsWith(names[box], "*");
 }

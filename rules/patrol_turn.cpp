@@ -1,6 +1,5 @@
 #include "patrol_turn.h"
 
-#include <cmath>
 #include <string>
 
 #include "calendar.h"
@@ -14,8 +13,6 @@
 #include "text_forms.h"
 
 namespace {
-
-int CurrentBox(const Game& g) { return static_cast<int>(std::floor(g.s.patrol.RoutePos)); }
 
 bool BothDieselsWork(const Game& g) { return g.s.boat.EngineOk[3] && g.s.boat.EngineOk[4]; }
 
@@ -179,7 +176,7 @@ void CMD_Move_Click(Game& g) {
   ClearTargets(g, false);
 
   const int p = s.patrol.PatrolIdx;
-  const int b = CurrentBox(g);
+  const int b = CurrentBox(s.patrol);
   const int n = g.t.RouteLength(p);
   g.win->SetMessageText(Header(g, b, n));
   if (b == 0 || b > n) {

@@ -5,6 +5,7 @@
 #include "dice.h"
 #include "game.h"
 #include "modifiers.h"
+#include "targets.h"
 #include "text_forms.h"
 
 namespace {
@@ -67,9 +68,8 @@ void FireTube(Game& g, int tube) {
   }
   ship.ShipHits = 0;
   g.win->DebugTxt("Цель " + Signed(t) + " поражена");
-  s.captain.TotalTonnage += NumericValue(ship.ShipTonnage);
+  BookSinking(g, ship);
   if (EndsWith(ship.ShipName, "*")) s.patrol.WarshipSunk = true;
-  s.journal.LogPending += ship.ShipName + " (" + ship.ShipTonnage + " тонн)" + "\t" + " ";
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ StageCommands CommandsFor(const Game& g) {
   const GameState& s = g.s;
   const Encounter& e = s.enc;
   StageCommands c;
-  c.Fix = s.campaign.PortMonths > 0 && std::floor(s.patrol.RoutePos) == 0;
+  c.Fix = s.campaign.PortMonths > 0 && CurrentBox(s.patrol) == 0;
   switch (e.Stage) {
     case EncounterStage::Cruising:
       c.Move = true;

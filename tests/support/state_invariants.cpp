@@ -160,7 +160,8 @@ std::string BrokenInvariant(const Game& g) {
     const int length = g.t.RouteLength(s.patrol.PatrolIdx);
     std::ostringstream where;
     where << "RoutePos = " << pos << " on a route of " << length << " boxes";
-    c.That(pos >= 0 && std::floor(pos * 2) == pos * 2 && std::floor(pos) <= length, where.str());
+    c.That(pos >= 0 && std::floor(pos * 2) == pos * 2 && CurrentBox(s.patrol) <= length,
+           where.str());
   }
 
   for (int i = 1; i <= 4 && c.ok; ++i) {
@@ -182,7 +183,7 @@ std::string BrokenInvariant(const Game& g) {
     }
   }
 
-  if (c.ok && std::floor(s.patrol.RoutePos) > 0)
+  if (c.ok && CurrentBox(s.patrol) > 0)
     c.Range("PortMonths at sea", s.campaign.PortMonths, 1, 100000);
   c.That(!s.enc.GunMode || !s.enc.GunSpent, "GunMode on with both shots spent");
   c.That(!s.enc.GunSpent || s.enc.GunShots == 0,
