@@ -44,8 +44,8 @@ void CMD_Attack_Click(Game& g) {
   s.enc.Maneuver = 0;
   if (s.journal.LogPending.empty()) s.journal.LogPending = JournalLineStart(g);
   RoundNew(g);
-  // An aircraft in the round start has ended the contact; an escort test has
-  // left stage 4, which the attack replaces.
+  // An aircraft in the round start has ended the contact; an escort test may
+  // have left the boat detected, which the attack replaces.
   if (!s.enc.ContactType.empty()) s.enc.Stage = EncounterStage::Attack;
   g.win->ShowAll();
 }

@@ -206,7 +206,7 @@ TEST(Career, ShortScriptedCareer) {
   EXPECT_EQ(Click(tg, CMD_Radar_Click), (Lines{"Танкер Esso Lima"}));
 
   // At short range the escort finds the boat at once and sinks it; the luck
-  // point buys a rescue and a refit, and the attack ends at stage 0.
+  // point buys a rescue and a refit, and the attack ends cruising.
   e.Range = 1;
   rng.Dice({6, 6, 6, 6, 6, 6, 6, 6});
   EXPECT_EQ(Click(tg, CMD_Attack_Click),

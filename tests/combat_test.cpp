@@ -13,7 +13,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// An identified contact at stage 2, by day, with one small freighter afloat in slot 1.
+// An identified contact (sighted), by day, with one small freighter afloat in slot 1.
 void Sighted(TestGame& tg, const char* letter, bool escort) {
   auto& e = tg.s.enc;
   e.Stage = EncounterStage::Sighted;
@@ -148,7 +148,7 @@ TEST(Attack, LaterRound) {
   }
 }
 
-// A boat towed home during the round start stands in port at stage 3 with its targets.
+// A boat towed home during the round start stands in port, attacking, with its targets.
 TEST(Attack, TowedHomeInTheRoundStartStillAttacks) {
   TestGame tg;
   Sighted(tg, "E", true);
@@ -545,7 +545,7 @@ TEST(Deep, LuckRescueThenDepthThree) {
   EXPECT_EQ(tg.rng.Left(), 0u);
 }
 
-// "Зенитка / Самолет" resolves the aircraft contact and ends at stage 0.
+// "Зенитка / Самолет" resolves the aircraft contact and ends cruising.
 TEST(Zenit, AircraftContactEnds) {
   TestGame tg;
   tg.s.patrol.RoutePos = 1;
@@ -585,7 +585,7 @@ TEST(Evade, LuckRescueStillEndsDetected) {
 }
 
 // After a luck rescue in the pursuit's first round the stage stays 0, submerged.
-TEST(Chase, LuckRescueLeavesStageZero) {
+TEST(Chase, LuckRescueLeavesTheBoatCruising) {
   TestGame tg;
   auto& s = tg.s;
   AfterRound(tg, "E", true);

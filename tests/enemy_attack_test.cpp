@@ -35,7 +35,7 @@ std::string Charges(const std::string& signedHits) {
   return "Эскорт сбросил " + signedHits + " глубинных бомбы!";
 }
 
-// Threshold 10 at the approach (stage 2), 9 at any other stage; the modified roll counts.
+// Threshold 10 at the approach (sighted), 9 at any other stage; the modified roll counts.
 TEST(EscortTest, ThresholdByStage) {
   using enum EncounterStage;
   struct Case {

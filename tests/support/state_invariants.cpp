@@ -116,9 +116,9 @@ std::string BrokenInvariant(const Game& g) {
   c.That(IsNamedStage(st), "Stage = " + std::to_string(static_cast<int>(st)));
   const std::string& contact = s.enc.ContactType;
   if (st == EncounterStage::Contact)
-    c.That(IsShipContact(contact), "stage 1 with contact \"" + contact + "\"");
+    c.That(IsShipContact(contact), "contact stage with contact \"" + contact + "\"");
   if (st == EncounterStage::Aircraft)
-    c.That(contact == ContactLetter::Aircraft, "stage 9 with contact \"" + contact + "\"");
+    c.That(contact == ContactLetter::Aircraft, "aircraft stage with contact \"" + contact + "\"");
   c.That(IsUtf8(s.journal.LogText) && IsUtf8(s.journal.LogPending), "broken UTF-8 in the journal");
   c.Range("Month", s.campaign.Month, 1, 12);
   c.Range("Year", s.campaign.Year, 1939, 1999);
