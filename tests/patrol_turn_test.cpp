@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,22 +127,30 @@ TEST(Move, HalfStepsRollTheSameBoxTwice) {
   EXPECT_EQ(tg.win.seaPictureBoxes, (std::vector<int>{2, 2}));
 }
 
-// A doctor above wound 1 lets every heavily wounded man die, himself too.
+// A doctor above wound 1 lets every heavily wounded man die, himself too; a
+// lightly wounded doctor still saves them.
 TEST(Move, DoctorRule) {
-  TestGame tg;
-  auto& w = tg.s.crew.CrewWounds;
-  w[kDoctor] = 2;
-  w[kCaptain] = 3;
-  w[7] = 1;
-  w[8] = 4;
-  tg.rng.Face(12, 5).Die(1);
-  CMD_Move_Click(tg.g);
-  EXPECT_EQ(w[kCaptain], 5);
-  EXPECT_EQ(w[kDoctor], 5);
-  EXPECT_EQ(w[7], 1);
-  EXPECT_EQ(w[8], 5);
-  EXPECT_EQ(w[kAgent], 0);
-  EXPECT_EQ(tg.win.lines, (Lines{"Все спокойно"}));
+  struct Case {
+    int doctor;
+    std::array<int, 11> after;
+  };
+  const Case cases[] = {
+      {2, {0, 5, 0, 0, 0, 0, 5, 1, 5, 0, 0}},
+      {1, {0, 3, 0, 0, 0, 0, 1, 1, 4, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("doctor's wound " + std::to_string(c.doctor));
+    TestGame tg;
+    auto& w = tg.s.crew.CrewWounds;
+    w[kDoctor] = c.doctor;
+    w[kCaptain] = 3;
+    w[7] = 1;
+    w[8] = 4;
+    tg.rng.Face(12, 5).Die(1);
+    CMD_Move_Click(tg.g);
+    EXPECT_EQ(w, c.after);
+    EXPECT_EQ(tg.win.lines, (Lines{"Все спокойно"}));
+  }
 }
 
 // Every contact letter: its stage, its line and the encounter fields reset.
