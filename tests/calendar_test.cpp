@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "luck_rescue.h"
 #include "test_game.h"
 
 TEST(NextMonth, AdvancesTheDateAndTheMonthsInPort) {
@@ -69,7 +70,6 @@ TEST(EndGame, FinalMessageAndVerdictBands) {
 TEST(EndGame, LuckRescuesOnceThenTheCareerEnds) {
   TestGame tg;
   auto& s = tg.s;
-  s.captain.Luck = 1;
   s.captain.TotalTonnage = 60000;
   s.captain.Rank = 2;
   s.patrol.RoutePos = 3;
@@ -81,7 +81,7 @@ TEST(EndGame, LuckRescuesOnceThenTheCareerEnds) {
   s.crew.CrewExpert = {0, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0};
   s.campaign.PortMonths = 2;
   // Rescue's patrol (period 1, roll 12), the refit's patrol (roll 2).
-  tg.rng.Dice({6, 6, 1, 1});
+  ScriptLuckRescue(tg, {6, 6}, {1, 1});
   EndGame(tg.g, "Лодка потоплена!!");
 
   EXPECT_EQ(s.captain.Luck, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "luck_rescue.h"
 #include "test_game.h"
 
 namespace {
@@ -529,10 +530,9 @@ TEST(Deep, LuckRescueThenDepthThree) {
   s.enc.Depth = 2;
   s.enc.CombatRound = 2;
   s.boat.HullDamage = 7;
-  s.captain.Luck = 1;
   s.campaign.PortMonths = 3;
-  // Crushed on 2; the rescue's patrol; refit of 4 months; the refit's patrol.
-  tg.rng.Dice({1, 1, 6, 6, 6, 6});
+  tg.rng.Dice({1, 1});  // crushed on 2; the rescue's refit takes 4 months
+  ScriptLuckRescue(tg);
   CMD_Deep_Click(tg.g);
   EXPECT_EQ(s.captain.Luck, 0);
   EXPECT_EQ(s.boat.HullDamage, 0);
@@ -570,10 +570,10 @@ TEST(Evade, LuckRescueStillEndsDetected) {
   s.enc.Maneuver = 1;
   s.enc.EnemyLevel = 2;
   s.enc.Depth = 2;
-  s.captain.Luck = 1;
   s.campaign.PortMonths = 3;
-  // Detected at 12; attack 12 + 1 = 13 after the enemy strikes square 3; rescue and refit.
-  tg.rng.Dice({6, 6, 6, 6, 3, 6, 6, 6, 6});
+  // Detected at 12; attack 12 + 1 = 13 after the enemy strikes square 3.
+  tg.rng.Dice({6, 6, 6, 6, 3});
+  ScriptLuckRescue(tg);
   CMD_NoAttack_Click(tg.g);
   EXPECT_EQ(s.captain.Luck, 0);
   EXPECT_EQ(s.patrol.RoutePos, 0.0f);
@@ -591,10 +591,10 @@ TEST(Chase, LuckRescueLeavesTheBoatCruising) {
   AfterRound(tg, "E", true);
   s.enc.Range = 1;
   tg.win.rangeBar = 1;
-  s.captain.Luck = 1;
   s.campaign.PortMonths = 3;
-  // Kept, escorted, day; detected at 12, attack 13; rescue and refit.
-  tg.rng.Dice({1, 1, 1, 6, 6, 6, 6, 6, 6, 6, 6});
+  // Kept, escorted, day; detected at 12, attack 13.
+  tg.rng.Dice({1, 1, 1, 6, 6, 6, 6});
+  ScriptLuckRescue(tg);
   CMD_Chase_Click(tg.g);
   EXPECT_EQ(s.captain.Luck, 0);
   EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game.h"
+#include "luck_rescue.h"
 #include "test_game.h"
 
 namespace {
@@ -208,19 +209,18 @@ TEST(E3, ManoeuvreNeedsEscortAndHydrophone) {
 TEST(E3, ManoeuvreShareAfterLuckRescue) {
   TestGame tg;
   Neutral(tg);
-  tg.s.captain.Luck = 1;
   tg.s.enc.Maneuver = 6;
   tg.s.boat.RuddersOk = false;
-  tg.rng.Dice({6, 6, 6});     // 12 + 1, enemy on our square
-  tg.rng.Dice({6, 6, 6, 6});  // the rescue's two patrol assignments
+  tg.rng.Dice({6, 6, 6});  // 12 + 1, enemy on our square
+  ScriptLuckRescue(tg);
   tg.rng.Letter(12).Letter(kBlank).Letter(kBlank);
   E3(tg.g, 1);
   EXPECT_EQ(tg.rng.Left(), 0u);
-  EXPECT_EQ(tg.win.lines, (Lines{"Маневрирование неудачное -  3 повреждений",
-                                 "Капитану повезло, его спасли от гибели!",
-                                 "Вам назначен патруль:Атлантика", "Требует ремонта  0 модулей",
-                                 "Ремонт подлодки займет 1 мес.", "Вам назначен патруль:Атлантика",
-                                 "Ремонт окончен в  1940 / 10", Charges(" 3"), "Пушка поврежден"}));
+  Lines expected{"Маневрирование неудачное -  3 повреждений"};
+  for (const std::string& line : LuckRescueLines(" 1", " 1940 / 10")) expected.push_back(line);
+  expected.push_back(Charges(" 3"));
+  expected.push_back("Пушка поврежден");
+  EXPECT_EQ(tg.win.lines, expected);
   EXPECT_EQ(tg.s.captain.Luck, 0);
   EXPECT_TRUE(tg.s.boat.RuddersOk);  // the hits fall on the refitted boat
   EXPECT_FALSE(tg.s.boat.GunOk);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "luck_rescue.h"
 #include "test_game.h"
 
 namespace {
@@ -419,10 +420,9 @@ TEST(Move, LuckRescueInTheLossTestThenSailsOn) {
   auto& s = tg.s;
   PlaceBoat(tg, 1, 3);
   s.boat.HullDamage = 8;
-  s.captain.Luck = 1;
   s.campaign.PortMonths = 3;
-  // The rescue's patrol; a 4-month refit and its patrol; then box 1, quiet.
-  tg.rng.Dice({6, 6, 6, 6}).Face(12, 5).Die(1);
+  ScriptLuckRescue(tg);       // a 4-month refit
+  tg.rng.Face(12, 5).Die(1);  // then box 1, quiet
   CMD_Move_Click(tg.g);
   EXPECT_EQ(s.captain.Luck, 0);
   EXPECT_EQ(s.boat.HullDamage, 0);
@@ -442,9 +442,9 @@ TEST(Move, LuckRescueInTheAirAttackSpendsTheNewPatrolsEvent) {
   auto& s = tg.s;
   PlaceBoat(tg, 1, 1);
   s.boat.HydrophoneOk = false;  // +1: an attack roll of 13 sinks the boat
-  s.captain.Luck = 1;
   s.campaign.PortMonths = 3;
-  tg.rng.Face(12, 12).Dice({1, 2, 6, 6, 2, 3, 2, 3});
+  tg.rng.Face(12, 12).Dice({1, 2, 6, 6});  // the air attack; 12 + 1 sinks the boat
+  ScriptLuckRescue(tg, {2, 3}, {2, 3});
   CMD_Move_Click(tg.g);
   EXPECT_EQ(s.patrol.PatrolIdx, 3);
   EXPECT_EQ(s.patrol.RoutePos, 0.0f);
