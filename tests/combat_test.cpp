@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -328,92 +329,107 @@ void AfterRound(TestGame& tg, const char* letter, bool escort) {
   tg.win.text = ">старое\r\n";
 }
 
+// One pursuit from after a round: the contact, what the test changes and the
+// draws, then the message box, the stage and what else must hold.
+struct ChaseCase {
+  const char* name;
+  const char* letter;
+  bool escort;
+  std::function<void(TestGame&)> setUp;
+  std::string text;
+  EncounterStage stage;
+  std::function<void(const GameState&)> check = [](const GameState&) {};
+};
+
+void RunChase(const ChaseCase& c) {
+  SCOPED_TRACE(c.name);
+  TestGame tg;
+  AfterRound(tg, c.letter, c.escort);
+  c.setUp(tg);
+  CMD_Chase_Click(tg.g);
+  EXPECT_EQ(tg.win.text, c.text);
+  EXPECT_EQ(tg.s.enc.Stage, c.stage);
+  EXPECT_EQ(tg.rng.Left(), 0u);
+  c.check(tg.s);
+}
+
 }  // namespace
 
 // A warship group is pursued only while its first ship carries damage.
 TEST(Chase, WarshipGroupNeedsADamagedFirstShip) {
-  TestGame tg;
-  AfterRound(tg, "O", true);
-  CMD_Chase_Click(tg.g);
-  EXPECT_EQ(tg.win.lines, (Lines{"Не можете преследовать военный корабль"}));
-  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
-
-  TestGame sunk;
-  AfterRound(sunk, "O", true);
-  sunk.s.targets[1].ShipHits = 0;
-  sunk.s.targets[1].ShipDamaged = true;
-  sunk.rng.Dice({1, 2, 3});
-  CMD_Chase_Click(sunk.g);
-  EXPECT_EQ(sunk.win.text, ">Преследование корабля\r\n> 1 раунд боя\r\n");
-  EXPECT_EQ(sunk.s.enc.Stage, EncounterStage::Sighted);
+  const ChaseCase cases[] = {
+      {"undamaged", "O", true, [](TestGame&) {},
+       ">старое\r\n>Не можете преследовать военный корабль\r\n", EncounterStage::Cruising},
+      {"sunk, so damaged", "O", true,
+       [](TestGame& tg) {
+         tg.s.targets[1].ShipHits = 0;
+         tg.s.targets[1].ShipDamaged = true;
+         tg.rng.Dice({1, 2, 3});
+       },
+       ">Преследование корабля\r\n> 1 раунд боя\r\n", EncounterStage::Sighted},
+  };
+  for (const ChaseCase& c : cases) RunChase(c);
 }
 
 // The single-ship pursuit: lost on 5-6 unless a damaged ship is afloat; the
 // box is emptied, escort and day rolled again, and round 1 started.
 TEST(Chase, SingleShip) {
-  {
-    TestGame tg;
-    AfterRound(tg, "S", false);
-    tg.rng.Die(5);
-    CMD_Chase_Click(tg.g);
-    EXPECT_EQ(tg.win.lines, (Lines{"Цель потеряна"}));
-    EXPECT_EQ(tg.win.text, ">старое\r\n>Цель потеряна\r\n");
-    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
-  }
-  {
-    TestGame tg;
-    AfterRound(tg, "S", false);
-    tg.s.targets[1].ShipDamaged = true;
-    tg.s.boat.Flooding = 2;
-    tg.rng.Dice({6, 4, 3});  // not lost: a damaged ship afloat; escorted; day
-    CMD_Chase_Click(tg.g);
-    EXPECT_EQ(tg.win.text,
-              ">Преследование корабля\r\n>Откачка воды из отсеков завершена\r\n> 1 раунд боя\r\n");
-    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Sighted);
-    EXPECT_EQ(tg.s.enc.CombatRound, 1);
-    EXPECT_TRUE(tg.s.enc.Escort);
-    EXPECT_TRUE(tg.s.enc.Daytime);
-    EXPECT_EQ(tg.s.enc.Depth, 2);
-    EXPECT_EQ(tg.s.boat.Flooding, 0);
-    EXPECT_EQ(tg.s.targets[1].ShipName, "Ласточка");
-  }
-  {
-    TestGame tg;
-    AfterRound(tg, "E", true);
-    tg.rng.Dice({4, 5, 4});  // not lost; unescorted; night
-    CMD_Chase_Click(tg.g);
-    EXPECT_FALSE(tg.s.enc.Escort);
-    EXPECT_FALSE(tg.s.enc.Daytime);
-    EXPECT_EQ(tg.s.enc.Depth, 1);
-    EXPECT_EQ(tg.rng.Left(), 0u);
-  }
+  const ChaseCase cases[] = {
+      {"lost", "S", false, [](TestGame& tg) { tg.rng.Die(5); }, ">старое\r\n>Цель потеряна\r\n",
+       EncounterStage::Cruising},
+      {"a damaged ship keeps it", "S", false,
+       [](TestGame& tg) {
+         tg.s.targets[1].ShipDamaged = true;
+         tg.s.boat.Flooding = 2;
+         tg.rng.Dice({6, 4, 3});  // not lost: a damaged ship afloat; escorted; day
+       },
+       ">Преследование корабля\r\n>Откачка воды из отсеков завершена\r\n> 1 раунд боя\r\n",
+       EncounterStage::Sighted,
+       [](const GameState& s) {
+         EXPECT_EQ(s.enc.CombatRound, 1);
+         EXPECT_TRUE(s.enc.Escort);
+         EXPECT_TRUE(s.enc.Daytime);
+         EXPECT_EQ(s.enc.Depth, 2);
+         EXPECT_EQ(s.boat.Flooding, 0);
+         EXPECT_EQ(s.targets[1].ShipName, "Ласточка");
+       }},
+      {"the escort leaves", "E", true,
+       [](TestGame& tg) {
+         tg.rng.Dice({4, 5, 4});
+       },  // not lost; unescorted; night
+       ">Преследование корабля\r\n> 1 раунд боя\r\n", EncounterStage::Sighted,
+       [](const GameState& s) {
+         EXPECT_FALSE(s.enc.Escort);
+         EXPECT_FALSE(s.enc.Daytime);
+         EXPECT_EQ(s.enc.Depth, 1);
+       }},
+  };
+  for (const ChaseCase& c : cases) RunChase(c);
 }
 
 // The convoy pursuit draws four new targets; lost on 5-6.
 TEST(Chase, Convoy) {
-  {
-    TestGame tg;
-    AfterRound(tg, "C", true);
-    tg.rng.Die(6);
-    CMD_Chase_Click(tg.g);
-    EXPECT_EQ(tg.win.lines, (Lines{"Цель потеряна"}));
-    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
-  }
-  TestGame tg;
-  AfterRound(tg, "C", true);
-  tg.s.targets[1].ShipDamaged = true;
-  tg.rng.Die(4).Die(1).Face(12, 3).Die(4).Face(12, 4).Die(5).Face(12, 6).Die(6).Face(12, 9).Die(2);
-  CMD_Chase_Click(tg.g);
-  EXPECT_EQ(tg.win.text,
-            ">Малое грузовое судно Bristol Trader\r\n>Большое грузовое судно Star of Leith\r\n"
-            ">Большое грузовое судно Queen Anne\r\n>Танкер San Demetrio\r\n"
-            ">Преследование конвоя\r\n> 1 раунд боя\r\n");
-  EXPECT_EQ(tg.s.enc.ContactType, "C");
-  EXPECT_TRUE(tg.s.enc.Escort);
-  EXPECT_EQ(tg.s.targets[1].ShipName, "Bristol Trader");
-  EXPECT_FALSE(tg.s.targets[1].ShipDamaged);
-  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Sighted);
-  EXPECT_EQ(tg.rng.Left(), 0u);
+  const ChaseCase cases[] = {
+      {"lost", "C", true, [](TestGame& tg) { tg.rng.Die(6); }, ">старое\r\n>Цель потеряна\r\n",
+       EncounterStage::Cruising},
+      {"four new ships", "C", true,
+       [](TestGame& tg) {
+         tg.s.targets[1].ShipDamaged = true;
+         tg.rng.Die(4).Die(1).Face(12, 3).Die(4).Face(12, 4).Die(5).Face(12, 6).Die(6).Face(12, 9);
+         tg.rng.Die(2);  // day
+       },
+       ">Малое грузовое судно Bristol Trader\r\n>Большое грузовое судно Star of Leith\r\n"
+       ">Большое грузовое судно Queen Anne\r\n>Танкер San Demetrio\r\n"
+       ">Преследование конвоя\r\n> 1 раунд боя\r\n",
+       EncounterStage::Sighted,
+       [](const GameState& s) {
+         EXPECT_EQ(s.enc.ContactType, "C");
+         EXPECT_TRUE(s.enc.Escort);
+         EXPECT_EQ(s.targets[1].ShipName, "Bristol Trader");
+         EXPECT_FALSE(s.targets[1].ShipDamaged);
+       }},
+  };
+  for (const ChaseCase& c : cases) RunChase(c);
 }
 
 // "Повр. корабли" keeps only the damaged ships afloat, with no loss roll.
@@ -489,37 +505,37 @@ TEST(Deep, CrushTest) {
     std::vector<int> dice;
     int hull;
     Lines lines;
+    bool crushed;
   };
   const std::vector<Case> cases = {
       {{3, 5},
        9,
-       {"Глубокое погружение. Повреждение корпуса", "Подлодке нанесено доп. повреждение"}},
-      {{4, 5}, 8, {"Глубокое погружение. Повреждение корпуса"}},
+       {"Глубокое погружение. Повреждение корпуса", "Подлодке нанесено доп. повреждение"},
+       false},
+      {{4, 5}, 8, {"Глубокое погружение. Повреждение корпуса"}, false},
+      {{3, 4}, 8, {"Глубокое погружение. Повреждение корпуса"}, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.hull);
+    SCOPED_TRACE(testing::Message() << "roll " << c.dice[0] + c.dice[1]);
     TestGame tg;
     tg.s.enc.Stage = EncounterStage::Detected;
     tg.s.enc.Depth = 2;
     tg.s.enc.CombatRound = 2;
     tg.s.boat.HullDamage = 7;
     for (int d : c.dice) tg.rng.Die(d);
-    CMD_Deep_Click(tg.g);
+    if (c.crushed) {
+      EXPECT_THROW(CMD_Deep_Click(tg.g), CareerOver);
+      ASSERT_EQ(tg.win.boxes.size(), 1u);
+      EXPECT_EQ(tg.win.boxes[0].second, "Конец игры");
+      EXPECT_EQ(tg.win.boxes[0].first.rfind("Подлодку разорвало на глубине\r\n", 0), 0u);
+    } else {
+      CMD_Deep_Click(tg.g);
+      EXPECT_TRUE(tg.win.boxes.empty());
+    }
     EXPECT_EQ(tg.win.lines, c.lines);
     EXPECT_EQ(tg.s.boat.HullDamage, c.hull);
-    EXPECT_EQ(tg.s.enc.Depth, 3);
+    EXPECT_EQ(tg.s.enc.Depth, c.crushed ? 2 : 3);
   }
-
-  TestGame tg;
-  tg.s.enc.Stage = EncounterStage::Detected;
-  tg.s.enc.Depth = 2;
-  tg.s.enc.CombatRound = 2;
-  tg.s.boat.HullDamage = 7;
-  tg.rng.Dice({3, 4});
-  EXPECT_THROW(CMD_Deep_Click(tg.g), CareerOver);
-  ASSERT_EQ(tg.win.boxes.size(), 1u);
-  EXPECT_EQ(tg.win.boxes[0].second, "Конец игры");
-  EXPECT_EQ(tg.win.boxes[0].first.rfind("Подлодку разорвало на глубине\r\n", 0), 0u);
 }
 
 // After a luck rescue the dive goes on against the refitted hull and ends deep.

@@ -62,40 +62,38 @@ TEST(Radar, LettersBecomeTargets) {
 }
 
 // By day the wait either brings night or loses the contact; by night it does nothing.
+// The contact itself stays as it was.
 TEST(Night, DayRollDecides) {
-  {
+  struct Case {
+    bool day;
+    std::vector<int> dice;
+    Lines lines;
+    EncounterStage stage;
+    bool dayAfter;
+  };
+  const Case cases[] = {
+      {true, {3}, {"Цель потеряна"}, EncounterStage::Cruising, true},
+      {true, {4}, {"Ночь"}, EncounterStage::Sighted, false},
+      {false, {}, {}, EncounterStage::Sighted, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.empty() ? "by night" : c.lines.front());
     TestGame tg;
     auto& e = tg.s.enc;
     e.Stage = EncounterStage::Sighted;
     e.ContactType = "E";
     e.Escort = true;
-    e.Daytime = true;
+    e.Daytime = c.day;
     tg.s.targets[1].ShipHits = 2;
-    tg.rng.Die(3);
+    for (int d : c.dice) tg.rng.Die(d);
     CMD_Night_Click(tg.g);
-    EXPECT_EQ(tg.win.lines, (Lines{"Цель потеряна"}));
-    EXPECT_EQ(e.Stage, EncounterStage::Cruising);
+    EXPECT_EQ(tg.win.lines, c.lines);
+    EXPECT_EQ(e.Stage, c.stage);
+    EXPECT_EQ(e.Daytime, c.dayAfter);
     EXPECT_EQ(e.ContactType, "E");
     EXPECT_TRUE(e.Escort);
     EXPECT_EQ(tg.s.targets[1].ShipHits, 2);
-  }
-  {
-    TestGame tg;
-    tg.s.enc.Stage = EncounterStage::Sighted;
-    tg.s.enc.Daytime = true;
-    tg.rng.Die(4);
-    CMD_Night_Click(tg.g);
-    EXPECT_EQ(tg.win.lines, (Lines{"Ночь"}));
-    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Sighted);
-    EXPECT_FALSE(tg.s.enc.Daytime);
-  }
-  {
-    TestGame tg;
-    tg.s.enc.Stage = EncounterStage::Sighted;
-    tg.s.enc.Daytime = false;
-    CMD_Night_Click(tg.g);
-    EXPECT_TRUE(tg.win.lines.empty());
-    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Sighted);
     EXPECT_GT(tg.win.refreshes, 0);
+    EXPECT_EQ(tg.rng.Left(), 0u);
   }
 }

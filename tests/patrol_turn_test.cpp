@@ -368,29 +368,32 @@ TEST(Move, TowedHomeByTheLossTestStepsOutAgain) {
 
 // "< Плыть": two back and one on with both diesels, one back and half on without.
 TEST(MoveBack, NetStepTowardsPort) {
-  {
+  struct Case {
+    float pos;
+    bool dieselOut;
+    float after;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {1, false, 1, {"Все спокойно"}},  // two back stop at port
+      {4, false, 3, {"Все спокойно"}},
+      {1, true, 0, {"Конец похода", "Вам назначен патруль:Атлантика"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.pos << (c.dieselOut ? ", a diesel out" : ""));
     TestGame tg;
-    PlaceBoat(tg, 1, 1);
-    tg.rng.Face(12, 5).Die(1);
+    PlaceBoat(tg, 1, c.pos);
+    tg.s.boat.EngineOk[3] = !c.dieselOut;
+    // At sea a quiet box by night; back in port the next patrol's 2d6.
+    if (c.after > 0) {
+      tg.rng.Face(12, 5).Die(1);
+    } else {
+      tg.rng.Dice({6, 6});
+    }
     CMD_MoveBack1_Click(tg.g);
-    EXPECT_EQ(tg.s.patrol.RoutePos, 1.0f);
-    EXPECT_EQ(tg.win.lines, (Lines{"Все спокойно"}));
-  }
-  {
-    TestGame tg;
-    PlaceBoat(tg, 1, 4);
-    tg.rng.Face(12, 5).Die(1);
-    CMD_MoveBack1_Click(tg.g);
-    EXPECT_EQ(tg.s.patrol.RoutePos, 3.0f);
-  }
-  {
-    TestGame tg;
-    PlaceBoat(tg, 1, 1);
-    tg.s.boat.EngineOk[3] = false;
-    tg.rng.Dice({6, 6});
-    CMD_MoveBack1_Click(tg.g);
-    EXPECT_EQ(tg.s.patrol.RoutePos, 0.0f);
-    EXPECT_EQ(tg.win.lines, (Lines{"Конец похода", "Вам назначен патруль:Атлантика"}));
+    EXPECT_EQ(tg.s.patrol.RoutePos, c.after);
+    EXPECT_EQ(tg.win.lines, c.lines);
+    EXPECT_EQ(tg.rng.Left(), 0u);
   }
 }
 
