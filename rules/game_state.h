@@ -12,6 +12,8 @@ struct Campaign {
   int Month = 0;
   int PortMonths = 0;  // months since start-up or since the last refit
   int RefitCount = 0;  // port refits since start-up; every third advances the crew
+
+  bool operator==(const Campaign&) const = default;
 };
 
 struct Captain {
@@ -19,6 +21,8 @@ struct Captain {
   int Medals = 0;  // 0..4
   double TotalTonnage = 0;
   int Luck = 0;
+
+  bool operator==(const Captain&) const = default;
 };
 
 struct Patrol {
@@ -30,6 +34,8 @@ struct Patrol {
   bool GoodTorpedoes = false;
   int SpareParts = 0;  // 0..2
   bool WarshipSunk = false;
+
+  bool operator==(const Patrol&) const = default;
 };
 
 // The box the boat is in: the whole part of RoutePos, 0 in port.
@@ -69,16 +75,22 @@ struct BoatCondition {
   std::array<bool, 5> EngineNofixed{};
 
   // An open repair attempt, one per system (by LB_Misc index) and per engine.
-  struct {
+  struct Markers {
     std::array<bool, kMiscCount> Misc{};
     std::array<bool, 5> Engine{};
+
+    bool operator==(const Markers&) const = default;
   } RepairPending;
+
+  bool operator==(const BoatCondition&) const = default;
 };
 
 struct Crew {
   int CrewLevel = 0;                 // 1..4
   std::array<int, 11> CrewWounds{};  // 0 fit, 1 light, 2..4 heavy, 5+ dead
   std::array<int, 11> CrewExpert{};  // > 0: expert
+
+  bool operator==(const Crew&) const = default;
 };
 
 // Crew slots.
@@ -105,6 +117,8 @@ struct Armament {
   int ElectricTorpedoes = 0;
   std::string AftReload;  // a TorpedoKind
   int GunAmmo = 0;
+
+  bool operator==(const Armament&) const = default;
 };
 
 // What a box of the route brings: the letters of the encounter tables.
@@ -150,6 +164,8 @@ struct Encounter {
   bool TorpedoFired = false;
   bool AftTubeFired = false;
   bool PursueConvoy = true;  // "Конвой"; false "Повр. корабли"
+
+  bool operator==(const Encounter&) const = default;
 };
 
 struct TargetSlot {
@@ -158,6 +174,8 @@ struct TargetSlot {
   bool ShipDamaged = false;
   std::string ShipName;
   std::string ShipTonnage;
+
+  bool operator==(const TargetSlot&) const = default;
 };
 
 // One line of the ship list, split at ";". Field 0 is the type id, 1 the
@@ -173,6 +191,8 @@ struct ShipRow {
 struct Journal {
   std::string LogText;
   std::string LogPending;
+
+  bool operator==(const Journal&) const = default;
 };
 
 struct GameState {

@@ -5,7 +5,8 @@ TestGame::TestGame() {
   BuildCrewAndCareerTables(g.t);
   BuildPatrolTables(g.t);
   SetAtStart(g);
-  win.text = "Ваша подлодка готова к плаванью, капитан!\r\n" + std::string(42, '-') + "\r\n";
+  win.text = "Ваша подлодка готова к плаванью, капитан!\r\n" + std::string(42, '-') + "\r\n" +
+             ">Вам назначен патруль:Атлантика\r\n";
 }
 
 std::vector<ShipRow> MakeShipTable(const std::vector<std::string>& lines) {

@@ -1,5 +1,6 @@
 // A game as it stands after start-up, without spending any draw: patrol 1
-// assigned, in port, September 1939, a small ship list of every kind.
+// assigned, in port, September 1939, a small ship list of every kind, and the
+// message box as start-up leaves it.
 #pragma once
 
 #include <ostream>
