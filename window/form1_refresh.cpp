@@ -129,11 +129,11 @@ void Form1::ShowEncounter() {
     LB_Escort->SetCaption(Q("Эскорт" + std::string(kCrLf) + level));
     LB_Escort->SetBackColor(colour::kRed);
   }
-  if (e.Stage == 9) {
+  if (e.Stage == EncounterStage::Aircraft) {
     LB_Escort->SetCaption(Q("Самолет" + std::string(kCrLf) + level));
     LB_Escort->SetBackColor(colour::kRed);
   }
-  LB_Stage->SetCaption(Q("Стадия " + Signed(e.Stage)));
+  LB_Stage->SetCaption(Q("Стадия " + Signed(static_cast<int>(e.Stage))));
 }
 
 // Range, the two bars, shells and gun mode. Writing a bar with a new value
@@ -199,7 +199,7 @@ void Form1::ShowTargets() {
     std::string text;
     LB_ShipHull[i]->SetCaption(QString());
     IMG_Ship[i]->SetPicture(PC_Ships->Cell(slot.ShipPic));
-    if (slot.ShipHits > 0 && s.enc.Stage > 0) {
+    if (slot.ShipHits > 0 && s.enc.Stage != EncounterStage::Cruising) {
       text = slot.ShipName + " (" + slot.ShipTonnage + " тонн)";
       LB_ShipHull[i]->SetCaption(Q(Plain(slot.ShipHits)));
     }

@@ -222,7 +222,7 @@ TEST_F(FormTest, EachStageEnablesExactlyItsCommands) {
     SCOPED_TRACE(c.what);
     GameState fresh = s;
     c.craft(s);
-    s.enc.Stage = c.stage;
+    s.enc.Stage = static_cast<EncounterStage>(c.stage);
     form.ShowAll();
 
     std::vector<std::string> expected;
@@ -249,7 +249,7 @@ TEST_F(FormTest, EachStageEnablesExactlyItsCommands) {
 
 // The chosen square is red, the others light yellow.
 TEST_F(FormTest, ChosenSquareIsRed) {
-  s.enc.Stage = 4;
+  s.enc.Stage = EncounterStage::Detected;
   s.enc.Maneuver = 5;
   form.ShowAll();
   for (int k = 1; k <= 6; ++k) {

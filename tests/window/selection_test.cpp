@@ -107,7 +107,7 @@ TEST_F(SelectionTest, AimingAnEmptyTubeOnlyWhitensItsLabels) {
 
 TEST_F(SelectionTest, SquareClickChoosesTheEvasion) {
   s.patrol.RoutePos = 3;
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   form.ShowAll();
   Click(Label("LBManevr(6)"));
   EXPECT_EQ(s.enc.Maneuver, 6);
@@ -120,7 +120,7 @@ TEST_F(SelectionTest, SquareClickChoosesTheEvasion) {
 // A click on a target's picture is a deck-gun shot at that slot.
 TEST_F(SelectionTest, ClickOnATargetPictureFiresTheGun) {
   s.patrol.RoutePos = 3;
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.GunShots = 2;
   s.enc.GunMode = true;
   s.targets[2] = {1, 2, false, "Kora", "2100"};
@@ -136,7 +136,7 @@ TEST_F(SelectionTest, ClickOnATargetPictureFiresTheGun) {
 
 // Without the aiming mode a click on a target does nothing.
 TEST_F(SelectionTest, ClickOnATargetWithoutAimingDoesNothing) {
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.targets[1] = {1, 2, false, "Kora", "2100"};
   form.ShowAll();
   std::string before = form.MessageText();

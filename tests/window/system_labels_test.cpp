@@ -84,7 +84,7 @@ TEST_F(FormTest, RepairClicksDoNothingDuringActionStages) {
   s.boat.EngineOk[3] = false;
   for (int stage : {1, 3, 4, 9}) {
     SCOPED_TRACE(stage);
-    s.enc.Stage = stage;
+    s.enc.Stage = static_cast<EncounterStage>(stage);
     form.ShowAll();
     std::string before = form.MessageText();
     Click(Label("LB_Misc(9)"));
