@@ -25,11 +25,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-int WholeBox(float routePos) { return static_cast<int>(std::floor(routePos)); }
-
 int TorpedoCell(const std::string& load) {
-  if (load == "S") return 1;
-  if (load == "E") return 2;
+  if (load == TorpedoKind::Steam) return 1;
+  if (load == TorpedoKind::Electric) return 2;
   return 0;
 }
 
@@ -166,7 +164,7 @@ void Form1::ShowPatrolTrack() {
   const GameState& s = g_.s;
   int patrol = s.patrol.PatrolIdx;
   int boxes = g_.t.RouteLength(patrol);
-  int box = WholeBox(s.patrol.RoutePos);
+  int box = CurrentBox(s.patrol);
   for (int i = 1; i <= 10; ++i) {
     ClickLabel* l = LB_Patrol[i];
     if (i <= boxes) {
