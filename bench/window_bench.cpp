@@ -59,7 +59,7 @@ void MidCombat(GameState& s, int v) {
   s.patrol.RoutePos = 3 + v;
   s.campaign.PortMonths = 3 + v;
   s.campaign.Month = 11 + v;
-  s.enc.Stage = 3 + v;
+  s.enc.Stage = v == 0 ? EncounterStage::Attack : EncounterStage::Detected;
   s.enc.ContactType = "C";
   s.enc.Escort = true;
   s.enc.Detected = v == 1;

@@ -38,7 +38,7 @@ void A1(Game& g) {
   g.win->DebugTxt("Вас обнаружил самолет");
   e.Detected = true;
   e.Depth = 1;
-  e.ContactType = "A";
+  e.ContactType = ContactLetter::Aircraft;
 
   int r = Roll2d6(g);
   r += AircraftAttackMod(g);
@@ -63,8 +63,8 @@ void A1(Game& g) {
   }
 
   g.win->DebugTxt("Самолет улетел");
-  e.ContactType = "";
-  e.Stage = 0;
+  e.ContactType = ContactLetter::NoContact;
+  e.Stage = EncounterStage::Cruising;
   ClearTargets(g, false);
   e.Detected = false;
   g.win->ShowAll();

@@ -35,7 +35,7 @@ void EndGame(Game& g, const std::string& mm) {
     --s.captain.Luck;
     g.win->DebugTxt("Капитану повезло, его спасли от гибели!");
     s.patrol.RoutePos = 0;
-    s.enc.Stage = 0;
+    s.enc.Stage = EncounterStage::Cruising;
     NewPatrol(g);
     for (int i = 1; i <= 10; ++i) {
       s.crew.CrewExpert[i] = 0;

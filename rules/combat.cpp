@@ -29,7 +29,7 @@ bool AnyShipAfloat(const Game& g) {
 }
 
 void LoseTarget(Game& g) {
-  g.s.enc.Stage = 0;
+  g.s.enc.Stage = EncounterStage::Cruising;
   g.win->DebugTxt("Цель потеряна");
   g.win->ShowAll();
 }
@@ -44,9 +44,9 @@ void CMD_Attack_Click(Game& g) {
   s.enc.Maneuver = 0;
   if (s.journal.LogPending.empty()) s.journal.LogPending = JournalLineStart(g);
   RoundNew(g);
-  // An aircraft in the round start has ended the contact; an escort test has
-  // left stage 4, which the attack replaces.
-  if (!s.enc.ContactType.empty()) s.enc.Stage = 3;
+  // An aircraft in the round start has ended the contact; an escort test may
+  // have left the boat detected, which the attack replaces.
+  if (!s.enc.ContactType.empty()) s.enc.Stage = EncounterStage::Attack;
   g.win->ShowAll();
 }
 
@@ -73,34 +73,34 @@ void RoundNew(Game& g) {
 void CMD_NoAttack_Click(Game& g) {
   auto& s = g.s;
   auto& e = s.enc;
-  if (e.Maneuver == 0 && e.Escort && s.boat.HydrophoneOk && e.Stage >= 3) {
+  if (e.Maneuver == 0 && e.Escort && s.boat.HydrophoneOk && e.Stage >= EncounterStage::Attack) {
     g.win->DebugTxt("Сначала выберите маневр для уклонения!");
     return;
   }
   e.GunMode = false;
   if (e.EnemyLevel == 0 && e.Escort) RollEnemyLevel(g);
   switch (e.Stage) {
-    case 2:
-    case 5:
-      e.Stage = 0;
+    case EncounterStage::Sighted:
+    case EncounterStage::AfterRound:
+      e.Stage = EncounterStage::Cruising;
       break;
-    case 3:
-    case 4:
+    case EncounterStage::Attack:
+    case EncounterStage::Detected:
       if (e.Escort) {
         EscortTest(g);
         ++e.CombatRound;
         ShowRound(g);
-        e.Stage = e.Detected ? 4 : 5;
+        e.Stage = e.Detected ? EncounterStage::Detected : EncounterStage::AfterRound;
       } else {
-        e.Stage = 5;
+        e.Stage = EncounterStage::AfterRound;
       }
       break;
     default:
       break;
   }
   if (!e.Detected && !AnyShipAfloat(g)) {
-    e.Stage = 0;
-    e.ContactType.clear();
+    e.Stage = EncounterStage::Cruising;
+    e.ContactType = ContactLetter::NoContact;
     g.win->DebugTxt("Нет целей на горизонте. Выходим из боя");
   }
   e.Depth = 2;
@@ -110,13 +110,13 @@ void CMD_NoAttack_Click(Game& g) {
 void CMD_Chase_Click(Game& g) {
   auto& s = g.s;
   auto& e = s.enc;
-  if (e.ContactType == "O" && !s.targets[1].ShipDamaged) {
+  if (e.ContactType == ContactLetter::Warships && !s.targets[1].ShipDamaged) {
     g.win->DebugTxt("Не можете преследовать военный корабль");
-    e.Stage = 0;
+    e.Stage = EncounterStage::Cruising;
     g.win->ShowAll();
     return;
   }
-  if (e.ContactType != "C") {
+  if (e.ContactType != ContactLetter::Convoy) {
     const int r = Roll(g, 6);
     if (r >= 5 && !DamageShip(g)) {
       LoseTarget(g);
@@ -134,7 +134,7 @@ void CMD_Chase_Click(Game& g) {
     }
     g.win->SetMessageText("");
     T1T4(g, 4);
-    e.ContactType = "C";
+    e.ContactType = ContactLetter::Convoy;
     g.win->DebugTxt("Преследование конвоя");
   } else {
     g.win->SetMessageText("");
@@ -148,7 +148,7 @@ void CMD_Chase_Click(Game& g) {
   }
   const int day = Roll(g, 6);
   e.Daytime = day <= 3;
-  e.Stage = 2;
+  e.Stage = EncounterStage::Sighted;
   e.CombatRound = 0;
   RoundNew(g);
   g.win->ShowAll();

@@ -7,20 +7,21 @@
 void CMD_Radar_Click(Game& g) {
   auto& e = g.s.enc;
   e.CombatRound = 0;
-  e.Stage = 2;
+  e.Stage = EncounterStage::Sighted;
+  using namespace ContactLetter;
   const std::string& c = e.ContactType;
-  if (c == "S" || c == "E") {
+  if (c == Ship || c == EscortedShip) {
     T1T4(g, 1);
-  } else if (c == "T") {
+  } else if (c == Tanker) {
     T3(g);
-  } else if (c == "2" || c == "R") {
+  } else if (c == TwoShips || c == EscortedTwoShips) {
     T1T4(g, 2);
-  } else if (c == "C") {
+  } else if (c == Convoy) {
     T1T4(g, 4);
-  } else if (c == "O") {
+  } else if (c == Warships) {
     T5(g);
   }
-  if (c == "E" || c == "R" || c == "C" || c == "O") e.Escort = true;
+  if (c == EscortedShip || c == EscortedTwoShips || c == Convoy || c == Warships) e.Escort = true;
   g.win->ShowAll();
 }
 
@@ -30,7 +31,7 @@ void CMD_Night_Click(Game& g) {
     RollDaytime(g);
     if (e.Daytime) {
       g.win->DebugTxt("Цель потеряна");
-      e.Stage = 0;
+      e.Stage = EncounterStage::Cruising;
     } else {
       g.win->DebugTxt("Ночь");
     }

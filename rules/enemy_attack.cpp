@@ -34,7 +34,7 @@ void EscortTest(Game& g) {
   e.Escort = true;
   int r = Roll2d6(g);
   int threshold = 9;
-  if (e.Stage == 2) {
+  if (e.Stage == EncounterStage::Sighted) {
     threshold = 10;
     r += EscortDetectApproachMod(g);
   } else {
@@ -44,12 +44,12 @@ void EscortTest(Game& g) {
     e.Depth = 2;
     e.Detected = true;
     g.win->DebugTxt("Эскорт сопровождения вас обнаружил!");
-    e.Stage = 4;
+    e.Stage = EncounterStage::Detected;
     E3(g, r > 11 ? 1 : 0);
   } else {
     e.Detected = false;
     g.win->DebugTxt("Эскорт вас не засек");
-    e.Stage = 3;
+    e.Stage = EncounterStage::Attack;
   }
   g.win->ShowAll();
 }

@@ -9,6 +9,7 @@
 #include "game_tables.h"
 #include "game_window.h"
 #include "random_source.h"
+#include "ship_systems.h"
 
 struct Game {
   // The window is attached by whoever shows the game; until then the rules

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct Campaign {
   int Month = 0;
   int PortMonths = 0;  // months since start-up or since the last refit
   int RefitCount = 0;  // port refits since start-up; every third advances the crew
+
+  bool operator==(const Campaign&) const = default;
 };
 
 struct Captain {
@@ -18,6 +21,8 @@ struct Captain {
   int Medals = 0;  // 0..4
   double TotalTonnage = 0;
   int Luck = 0;
+
+  bool operator==(const Captain&) const = default;
 };
 
 struct Patrol {
@@ -29,7 +34,12 @@ struct Patrol {
   bool GoodTorpedoes = false;
   int SpareParts = 0;  // 0..2
   bool WarshipSunk = false;
+
+  bool operator==(const Patrol&) const = default;
 };
+
+// The box the boat is in: the whole part of RoutePos, 0 in port.
+inline int CurrentBox(const Patrol& p) { return static_cast<int>(std::floor(p.RoutePos)); }
 
 // Index of each system's label in LB_Misc; 4..7 have no label.
 enum MiscIndex {
@@ -65,29 +75,22 @@ struct BoatCondition {
   std::array<bool, 5> EngineNofixed{};
 
   // An open repair attempt, one per system (by LB_Misc index) and per engine.
-  struct {
+  struct Markers {
     std::array<bool, kMiscCount> Misc{};
     std::array<bool, 5> Engine{};
+
+    bool operator==(const Markers&) const = default;
   } RepairPending;
-};
 
-// The working and repair-failed flags of the system behind LB_Misc(index);
-// both null for an index without a label.
-struct SystemFlags {
-  bool* ok = nullptr;
-  bool* nofixed = nullptr;
+  bool operator==(const BoatCondition&) const = default;
 };
-SystemFlags MiscSystem(BoatCondition& b, int index);
-
-// The ten systems in the order in which the refresh colours their labels.
-constexpr std::array<int, 10> kMiscRefreshOrder = {
-    kMiscRudders, kMiscBatteries, kMiscFuelTanks,       kMiscGun, kMiscHydrophone, kMiscPeriscope,
-    kMiscRadio,   kMiscAftTube,   kMiscForeTorpedoRoom, kMiscFlak};
 
 struct Crew {
   int CrewLevel = 0;                 // 1..4
   std::array<int, 11> CrewWounds{};  // 0 fit, 1 light, 2..4 heavy, 5+ dead
   std::array<int, 11> CrewExpert{};  // > 0: expert
+
+  bool operator==(const Crew&) const = default;
 };
 
 // Crew slots.
@@ -100,19 +103,53 @@ enum CrewSlot {
   kDoctor = 6,
 };
 
+// The load of a tube or of the aft tube's reserve.
+namespace TorpedoKind {
+inline constexpr char Empty[] = "";
+inline constexpr char Steam[] = "S";
+inline constexpr char Electric[] = "E";
+}  // namespace TorpedoKind
+
 struct Armament {
-  std::array<std::string, 6> TubeLoad{};  // "" empty, "S" steam, "E" electric; 5 is aft
+  std::array<std::string, 6> TubeLoad{};  // a TorpedoKind; 1..4 bow, 5 aft
   std::array<int, 6> TubeTarget{};        // target slot 1..4, 0 none
   int SteamTorpedoes = 0;
   int ElectricTorpedoes = 0;
-  std::string AftReload;
+  std::string AftReload;  // a TorpedoKind
   int GunAmmo = 0;
+
+  bool operator==(const Armament&) const = default;
+};
+
+// What a box of the route brings: the letters of the encounter tables.
+namespace ContactLetter {
+inline constexpr char Aircraft[] = "A";
+inline constexpr char Ship[] = "S";
+inline constexpr char Tanker[] = "T";
+inline constexpr char EscortedShip[] = "E";
+inline constexpr char TwoShips[] = "2";
+inline constexpr char EscortedTwoShips[] = "R";
+inline constexpr char Convoy[] = "C";  // four ships under escort
+inline constexpr char Warships[] = "O";
+inline constexpr char Quiet[] = " ";  // nothing met
+inline constexpr char NoContact[] = "";
+}  // namespace ContactLetter
+
+// Where an encounter stands; the window enables its commands by it. The
+// values are the numbers the window shows.
+enum class EncounterStage {
+  Cruising = 0,    // no contact; also in port
+  Contact = 1,     // a ship reported, not yet identified
+  Sighted = 2,     // the targets identified, combat not entered
+  Attack = 3,      // a round under way: the boat may fire
+  Detected = 4,    // found by the escort: evade or dive deep
+  AfterRound = 5,  // after a round, unseen: break off or pursue
+  Aircraft = 9,    // an aircraft waits to be met
 };
 
 struct Encounter {
-  int Stage =
-      0;  // 0 cruising, 1 contact, 2 sighted, 3 attack, 4 detected, 5 after round, 9 aircraft
-  std::string ContactType;
+  EncounterStage Stage = EncounterStage::Cruising;
+  std::string ContactType;  // a ContactLetter
   bool Escort = false;
   int EnemyLevel = 0;  // 0 not rolled, 1..4
   bool Detected = false;
@@ -127,6 +164,8 @@ struct Encounter {
   bool TorpedoFired = false;
   bool AftTubeFired = false;
   bool PursueConvoy = true;  // "Конвой"; false "Повр. корабли"
+
+  bool operator==(const Encounter&) const = default;
 };
 
 struct TargetSlot {
@@ -135,6 +174,8 @@ struct TargetSlot {
   bool ShipDamaged = false;
   std::string ShipName;
   std::string ShipTonnage;
+
+  bool operator==(const TargetSlot&) const = default;
 };
 
 // One line of the ship list, split at ";". Field 0 is the type id, 1 the
@@ -150,6 +191,8 @@ struct ShipRow {
 struct Journal {
   std::string LogText;
   std::string LogPending;
+
+  bool operator==(const Journal&) const = default;
 };
 
 struct GameState {

@@ -21,7 +21,8 @@ struct GameTables {
   int RouteLength(int patrol) const { return static_cast<int>(BoxNames[patrol].size()) - 1; }
 };
 
-// Start-up step 9: crew positions, crew levels, ranks and medals.
+// The names of the crew positions, crew levels, ranks and medals.
 void BuildCrewAndCareerTables(GameTables& t);
-// Start-up step 12: patrols, periods, routes and encounter tables.
+// The patrols, the patrol of each period and roll, the routes and the
+// encounter tables of the sea areas.
 void BuildPatrolTables(GameTables& t);

@@ -3,6 +3,7 @@
 #include "dice.h"
 #include "game.h"
 #include "modifiers.h"
+#include "targets.h"
 #include "text_forms.h"
 
 void CMD_Gun_Click(Game& g) {
@@ -29,8 +30,7 @@ void LB_Ship_Click(Game& g, int Index) {
         // The gun books the tonnage but never counts a warship for the medals.
         ship.ShipHits = 0;
         g.win->DebugTxt("Цель " + Signed(Index) + " поражена из пушки");
-        s.captain.TotalTonnage += NumericValue(ship.ShipTonnage);
-        s.journal.LogPending += ship.ShipName + " (" + ship.ShipTonnage + " тонн)" + "\t" + " ";
+        BookSinking(g, ship);
       }
     }
   } else {

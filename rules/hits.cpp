@@ -27,22 +27,17 @@ void Flood(Game& g) {
 // Applies the letter and returns the name of what it damaged, "" for none.
 const char* ApplyLetter(Game& g, char letter) {
   auto& b = g.s.boat;
+  if (const ShipSystem* sys = SystemOfHitLetter(letter)) {
+    b.*sys->ok = false;
+    return sys->hitName;
+  }
   switch (letter) {
-    case 'B':
-      b.BatteriesOk = false;
-      return "Батареи";
     case 'W':
       Flood(g);
       return "Затопление";
     case 'C':
       Crew_Damage(g);
       return "";
-    case 'P':
-      b.PeriscopeOk = false;
-      return "Перископ";
-    case 'R':
-      b.RuddersOk = false;
-      return "Рули";
     case 'E':
       if (b.EngineOk[1]) {
         b.EngineOk[1] = false;
@@ -57,27 +52,9 @@ const char* ApplyLetter(Game& g, char letter) {
         b.EngineOk[4] = false;
       }
       return "Дизельный двигатель";
-    case 'Z':
-      b.FlakOk = false;
-      return "Зенитка";
-    case 'G':
-      b.GunOk = false;
-      return "Пушка";
     case 'H':
       b.HullDamage += 1;
       return "Корпус";
-    case 'I':
-      b.RadioOk = false;
-      return "Радио";
-    case 'O':
-      b.HydrophoneOk = false;
-      return "Гидрофон";
-    case 'A':
-      b.AftTubeOk = false;
-      return "Кормовой торпедный аппарат";
-    case 'F':
-      b.ForeTorpedoRoomOk = false;
-      return "Торпедный отсек";
     case 'S':
       Crew_Damage(g);
       Crew_Damage(g);
@@ -85,9 +62,6 @@ const char* ApplyLetter(Game& g, char letter) {
     case 'L':
       b.HullDamage += 2;
       return "Корпус";
-    case 'U':
-      b.FuelTanksOk = false;
-      return "Топливные баки";
     default:  // the blank
       return "";
   }

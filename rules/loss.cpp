@@ -24,7 +24,7 @@ void BootSink(Game& g) {
     g.win->DebugTxt("Подлодку отбуксировали в порт.");
     s.patrol.RoutePos = 0;
     g.win->ShowSeaPicture();
-    s.enc.Stage = 0;
+    s.enc.Stage = EncounterStage::Cruising;
     g.win->ShowAll();
     return;
   }
@@ -37,7 +37,7 @@ void BootSink(Game& g) {
     if (q < 11) {
       g.win->DebugTxt("Ваша команда спаслась на плотах!");
       s.patrol.RoutePos = 0;
-      s.enc.Stage = 0;
+      s.enc.Stage = EncounterStage::Cruising;
     } else {
       EndGame(g, "Команду не нашли в море. Все погибли.");
     }

@@ -1,7 +1,5 @@
 #include "modifiers.h"
 
-#include <cmath>
-
 #include "game.h"
 #include "text_forms.h"
 
@@ -20,7 +18,7 @@ bool InMissionBox(const Game& g) {
   const auto& p = g.s.patrol;
   if (p.RoutePos <= 0 || p.PatrolIdx < 1 || p.PatrolIdx > 8) return false;
   const auto& names = g.t.BoxNames[p.PatrolIdx];
-  const auto box = static_cast<size_t>(std::floor(p.RoutePos));
+  const auto box = static_cast<size_t>(CurrentBox(p));
   // A position past the route's end (before the move closes the voyage) is no box.
   return box < names.size() && EndsWith(names[box], "*");
 }
@@ -54,7 +52,7 @@ int EscortDetectMod(const Game& g) {
   if (w[kCaptain] > 2) m += 1;
   if (!b.FuelTanksOk) m += 1;
   if (!b.RuddersOk) m += 1;
-  if (e.ContactType == "O") m += 1;
+  if (e.ContactType == ContactLetter::Warships) m += 1;
   if (s.campaign.Year >= 1941 && SurfacedAtNight(s)) m += 1;
   if (e.Range == 3) m -= 1;
   if (e.Depth == 1) m += 1;
@@ -84,7 +82,7 @@ int EnemyAttackMod(const Game& g) {
   const GameState& s = g.s;
   const auto& b = s.boat;
   int m = 0;
-  if (s.enc.ContactType == "A") {
+  if (s.enc.ContactType == ContactLetter::Aircraft) {
     m += 2;
     if (s.campaign.Year == 1943) m += 1;
   } else {
@@ -117,7 +115,7 @@ int AircraftAttackMod(const Game& g) {
 int TorpedoMod(const Game& g, int tube) {
   const GameState& s = g.s;
   int m = SalvoMod(g);
-  const bool electric = s.arms.TubeLoad[tube] == "E";
+  const bool electric = s.arms.TubeLoad[tube] == TorpedoKind::Electric;
   if (electric && s.enc.Range == 2) m += 1;
   if (electric && s.enc.Range == 3) m += 2;
   return m;

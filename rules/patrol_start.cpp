@@ -9,11 +9,10 @@
 void NewPatrol(Game& g) {
   auto& s = g.s;
   auto& b = s.boat;
-  b.PeriscopeOk = b.RadioOk = b.HydrophoneOk = b.BatteriesOk = b.RuddersOk = true;
-  b.FuelTanksOk = b.GunOk = b.FlakOk = b.ForeTorpedoRoomOk = b.AftTubeOk = true;
-  b.PeriscopeNofixed = b.RadioNofixed = b.HydrophoneNofixed = b.BatteriesNofixed = false;
-  b.RuddersNofixed = b.FuelTanksNofixed = b.GunNofixed = b.FlakNofixed = false;
-  b.ForeTorpedoRoomNofixed = b.AftTubeNofixed = false;
+  for (const ShipSystem& sys : kShipSystems) {
+    b.*sys.ok = true;
+    b.*sys.nofixed = false;
+  }
   for (int i = 1; i <= 4; ++i) {
     b.EngineOk[i] = true;
     b.EngineNofixed[i] = false;
@@ -23,16 +22,16 @@ void NewPatrol(Game& g) {
   s.patrol.WarshipSunk = false;
   s.arms.ElectricTorpedoes = 5;
   s.arms.SteamTorpedoes = 5;
-  s.arms.AftReload = "E";
-  s.arms.TubeLoad[5] = "S";
+  s.arms.AftReload = TorpedoKind::Electric;
+  s.arms.TubeLoad[5] = TorpedoKind::Steam;
   s.arms.GunAmmo = 10;
   s.patrol.GoodTorpedoes = false;
   s.enc.Depth = 1;
   s.enc.Range = 2;
   s.patrol.SpareParts = 0;
   s.patrol.WeatherMission = false;
-  s.enc.Stage = 0;
-  s.enc.ContactType = "";
+  s.enc.Stage = EncounterStage::Cruising;
+  s.enc.ContactType = ContactLetter::NoContact;
   AssignPatrol(g);
   g.win->ShowAll();
 }

@@ -1,6 +1,5 @@
 #include "patrol_turn.h"
 
-#include <cmath>
 #include <string>
 
 #include "calendar.h"
@@ -14,8 +13,6 @@
 #include "text_forms.h"
 
 namespace {
-
-int CurrentBox(const Game& g) { return static_cast<int>(std::floor(g.s.patrol.RoutePos)); }
 
 bool BothDieselsWork(const Game& g) { return g.s.boat.EngineOk[3] && g.s.boat.EngineOk[4]; }
 
@@ -58,8 +55,8 @@ void Gyrocompass(Game& g) {
 // (the Mediterranean and North America), so no report comes from there.
 void AirReconnaissance(Game& g, int table) {
   if (table == 6 || table == 7) return;
-  g.s.enc.ContactType = "S";
-  g.s.enc.Stage = 1;
+  g.s.enc.ContactType = ContactLetter::Ship;
+  g.s.enc.Stage = EncounterStage::Contact;
   g.win->DebugTxt("Разведка Люфтваффе доложила о вражеском корабле");
 }
 
@@ -109,57 +106,51 @@ void RandomEvent(Game& g, int table) {
   g.win->ShowAll();
 }
 
-void AnnounceContact(Game& g, char letter, const std::string& boxName) {
+struct Sighting {
+  const char* letter;
+  const char* line;
+};
+
+// The letters that report ships, each with its line.
+const Sighting kShipSightings[] = {
+    {ContactLetter::Ship, "Замечен вражеский корабль"},
+    {ContactLetter::Tanker, "Замечен вражеский танкер"},
+    {ContactLetter::EscortedShip, "Замечен вражеский корабль с эскортом"},
+    {ContactLetter::Convoy, "Замечен вражеский конвой"},
+    {ContactLetter::TwoShips, "Замечен вражеский конвой"},
+    // Two ships under escort: the convoy line of two ships with the escort of one.
+    {ContactLetter::EscortedTwoShips, "Замечен вражеский конвой с эскортом"},
+    {ContactLetter::Warships, "Замечен вражеский флот"},
+};
+
+void AnnounceContact(Game& g, const std::string& boxName) {
   auto& e = g.s.enc;
-  switch (letter) {
-    case 'A':
-      e.Stage = 9;
-      RollEnemyLevel(g);
-      g.win->DebugTxt("Замечен самолет");
-      break;
-    case 'S':
-      e.Stage = 1;
-      g.win->DebugTxt("Замечен вражеский корабль");
-      break;
-    case 'T':
-      e.Stage = 1;
-      g.win->DebugTxt("Замечен вражеский танкер");
-      break;
-    case 'E':
-      e.Stage = 1;
-      g.win->DebugTxt("Замечен вражеский корабль с эскортом");
-      break;
-    case 'C':
-    case '2':
-      e.Stage = 1;
-      g.win->DebugTxt("Замечен вражеский конвой");
-      break;
-    case 'R':
-      // Two ships under escort: the convoy line of "2" with the escort of "E".
-      e.Stage = 1;
-      g.win->DebugTxt("Замечен вражеский конвой с эскортом");
-      break;
-    case 'O':
-      e.Stage = 1;
-      g.win->DebugTxt("Замечен вражеский флот");
-      break;
-    default:  // ' ': nothing met
-      e.Stage = 0;
-      g.win->DebugTxt("Все спокойно");
-      if (EndsWith(boxName, "*")) g.win->DebugTxt("Агент высажен");
-      break;
+  if (e.ContactType == ContactLetter::Aircraft) {
+    e.Stage = EncounterStage::Aircraft;
+    RollEnemyLevel(g);
+    g.win->DebugTxt("Замечен самолет");
+    return;
   }
+  for (const Sighting& sighting : kShipSightings) {
+    if (e.ContactType != sighting.letter) continue;
+    e.Stage = EncounterStage::Contact;
+    g.win->DebugTxt(sighting.line);
+    return;
+  }
+  // Nothing met.
+  e.Stage = EncounterStage::Cruising;
+  g.win->DebugTxt("Все спокойно");
+  if (EndsWith(boxName, "*")) g.win->DebugTxt("Агент высажен");
 }
 
 void ResolveEncounter(Game& g, int roll, int table, const std::string& boxName) {
   auto& e = g.s.enc;
-  const char letter = g.t.EncounterTables[table][roll - 1];
-  e.ContactType = std::string(1, letter);
+  e.ContactType = std::string(1, g.t.EncounterTables[table][roll - 1]);
   RollDaytime(g);
   e.Escort = false;
   e.Detected = false;
   e.Depth = 1;
-  AnnounceContact(g, letter, boxName);
+  AnnounceContact(g, boxName);
   g.win->ShowSeaPicture();
   g.win->ShowAll();
 }
@@ -185,7 +176,7 @@ void CMD_Move_Click(Game& g) {
   ClearTargets(g, false);
 
   const int p = s.patrol.PatrolIdx;
-  const int b = CurrentBox(g);
+  const int b = CurrentBox(s.patrol);
   const int n = g.t.RouteLength(p);
   g.win->SetMessageText(Header(g, b, n));
   if (b == 0 || b > n) {

@@ -2,8 +2,6 @@
 // time, healing, the months in port, the end of the war and the next patrol.
 #include "refit.h"
 
-#include <cmath>
-
 #include "calendar.h"
 #include "dice.h"
 #include "game.h"
@@ -70,9 +68,8 @@ void AdvanceOfficersAndCrew(Game& g) {
 
 int DamagedModules(BoatCondition& b) {
   int count = 0;
-  for (bool ok : {b.PeriscopeOk, b.RadioOk, b.HydrophoneOk, b.BatteriesOk, b.RuddersOk,
-                  b.FuelTanksOk, b.GunOk, b.FlakOk, b.ForeTorpedoRoomOk, b.AftTubeOk}) {
-    if (!ok) ++count;
+  for (const ShipSystem& sys : kShipSystems) {
+    if (!(b.*sys.ok)) ++count;
   }
   for (int e = 1; e <= 4; ++e) {
     if (!b.EngineOk[e]) ++count;
@@ -86,7 +83,7 @@ int DamagedModules(BoatCondition& b) {
 
 void CMD_Fix_Click(Game& g) {
   auto& s = g.s;
-  if (std::trunc(s.patrol.RoutePos) != 0 && s.campaign.PortMonths > 0) return;
+  if (CurrentBox(s.patrol) != 0 && s.campaign.PortMonths > 0) return;
 
   if (s.campaign.PortMonths > 12) {
     Promotion(g);

@@ -30,45 +30,10 @@ void UpdateRepairMarkers(BoatCondition& b) {
 
 namespace {
 
-struct RepairRow {
-  int threshold;  // the die plus the engineer modifier must stay below it
-  const char* fixed;
-  const char* notFixed;
-};
-
-// By LB_Misc index; 4..7 have no label.
-RepairRow MiscRepairRow(int index) {
-  switch (index) {
-    case kMiscGun:
-      return {3, "Пушка починена", "Пушку не удалось починить"};
-    case kMiscFlak:
-      return {3, "Зенитка починена", "Зенитку не удалось починить"};
-    case kMiscPeriscope:
-      return {5, "Перископ починен", "Перископ не удалось починить"};
-    case kMiscRadio:
-      return {3, "Радио починен", "Радио не удалось починить"};
-    case kMiscBatteries:
-      return {5, "Батареи починены", "Батареи не удалось починить"};
-    case kMiscHydrophone:
-      return {3, "Гидрофон починен", "Гидрофон не удалось починить"};
-    case kMiscRudders:
-      return {3, "Рули починены", "Рули не удалось починить"};
-    case kMiscForeTorpedoRoom:
-      return {3, "Носовой торпедный аппарат починен",
-              "Носовой торпедный аппарат не удалось починить"};
-    case kMiscAftTube:
-      return {3, "Кормовой торпедный аппарат починен",
-              "Кормовой торпедный аппарат не удалось починить"};
-    case kMiscFuelTanks:
-      return {3, "Топливные баки починены", "Топливные бак не удалось починить"};
-    default:
-      return {0, nullptr, nullptr};
-  }
-}
-
 bool RepairStage(const Game& g) {
-  int st = g.s.enc.Stage;
-  return st == 0 || st == 2 || st == 5;
+  const EncounterStage st = g.s.enc.Stage;
+  return st == EncounterStage::Cruising || st == EncounterStage::Sighted ||
+         st == EncounterStage::AfterRound;
 }
 
 // A heavily wounded or dead engineer makes every die-decided attempt harder.
@@ -82,20 +47,21 @@ void UseSparePart(Game& g) {
 
 void LB_Misc_Click(Game& g, int Index) {
   BoatCondition& b = g.s.boat;
-  SystemFlags f = MiscSystem(b, Index);
-  if (!f.ok) return;
+  const ShipSystem* sys = SystemOfLabel(Index);
+  if (!sys) return;
   if (!b.RepairPending.Misc[Index] || !RepairStage(g)) return;
-  RepairRow row = MiscRepairRow(Index);
+  bool& ok = b.*sys->ok;
+  bool& nofixed = b.*sys->nofixed;
   int mod = EngineerMod(g);
   int die = Roll(g, 6);
-  bool fixed = !*f.ok && (g.s.patrol.SpareParts > 0 || die + mod < row.threshold);
-  if (Index == kMiscBatteries) fixed = fixed && !b.BatteriesNofixed;
+  bool fixed = !ok && (g.s.patrol.SpareParts > 0 || die + mod < sys->repairThreshold);
+  if (sys->repairNeedsNoFailure) fixed = fixed && !nofixed;
   if (fixed) {
-    *f.ok = true;
-    g.win->DebugTxt(row.fixed);
+    ok = true;
+    g.win->DebugTxt(sys->fixed);
   } else {
-    *f.nofixed = true;
-    g.win->DebugTxt(row.notFixed);
+    nofixed = true;
+    g.win->DebugTxt(sys->notFixed);
   }
   b.RepairPending.Misc[Index] = false;
   UseSparePart(g);

@@ -5,6 +5,7 @@
 #include "dice.h"
 #include "game.h"
 #include "modifiers.h"
+#include "targets.h"
 #include "text_forms.h"
 
 namespace {
@@ -19,7 +20,7 @@ int DudThreshold(const Game& g, const std::string& load) {
     steam = 1;
     electric = 1;
   }
-  return load == "S" ? steam : electric;
+  return load == TorpedoKind::Steam ? steam : electric;
 }
 
 int TorpedoDamage(int die) {
@@ -67,9 +68,8 @@ void FireTube(Game& g, int tube) {
   }
   ship.ShipHits = 0;
   g.win->DebugTxt("Цель " + Signed(t) + " поражена");
-  s.captain.TotalTonnage += NumericValue(ship.ShipTonnage);
+  BookSinking(g, ship);
   if (EndsWith(ship.ShipName, "*")) s.patrol.WarshipSunk = true;
-  s.journal.LogPending += ship.ShipName + " (" + ship.ShipTonnage + " тонн)" + "\t" + " ";
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void CMD_TorpedoAttack_Click(Game& g) {
     FireTube(g, tube);
     if (tube == 5) s.enc.AftTubeFired = true;
     s.arms.TubeTarget[tube] = 0;
-    s.arms.TubeLoad[tube] = "";
+    s.arms.TubeLoad[tube] = TorpedoKind::Empty;
   }
   g.win->WhitenTubeTargets();
   g.win->ShowAll();

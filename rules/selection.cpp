@@ -7,29 +7,30 @@
 
 namespace {
 
-// Bow tubes draw on the two bow reserves: "" -> "S" -> "E" -> "".
+// Bow tubes draw on the two bow reserves: empty, steam, electric, empty.
 void BowTubeClick(Armament& a, int tube) {
+  using namespace TorpedoKind;
   std::string& load = a.TubeLoad[tube];
   if (load.empty()) {
     if (a.SteamTorpedoes > 0) {
       --a.SteamTorpedoes;
-      load = "S";
+      load = Steam;
     } else if (a.ElectricTorpedoes > 0) {
       --a.ElectricTorpedoes;
-      load = "E";
+      load = Electric;
     }
-  } else if (load == "S") {
+  } else if (load == Steam) {
     ++a.SteamTorpedoes;
     if (a.ElectricTorpedoes > 0) {
       --a.ElectricTorpedoes;
-      load = "E";
+      load = Electric;
     } else {
-      load = "";
+      load = Empty;
       a.TubeTarget[tube] = 0;
     }
-  } else if (load == "E") {
+  } else if (load == Electric) {
     ++a.ElectricTorpedoes;
-    load = "";
+    load = Empty;
   }
 }
 
@@ -40,7 +41,7 @@ void AftTubeClick(Armament& a) {
     std::swap(load, a.AftReload);
   } else if (!a.AftReload.empty()) {
     load = a.AftReload;
-    a.AftReload = "";
+    a.AftReload = TorpedoKind::Empty;
   }
 }
 

@@ -9,43 +9,43 @@ StageCommands CommandsFor(const Game& g) {
   const GameState& s = g.s;
   const Encounter& e = s.enc;
   StageCommands c;
-  c.Fix = s.campaign.PortMonths > 0 && std::floor(s.patrol.RoutePos) == 0;
+  c.Fix = s.campaign.PortMonths > 0 && CurrentBox(s.patrol) == 0;
   switch (e.Stage) {
-    case 0:
+    case EncounterStage::Cruising:
       c.Move = true;
       c.MoveBack1 = s.patrol.PatrolCancelled;
       break;
-    case 1:
+    case EncounterStage::Contact:
       c.Radar = true;
       break;
-    case 2:
+    case EncounterStage::Sighted:
       c.NoAttack = true;
       if (!s.patrol.PatrolCancelled && !s.patrol.WeatherMission) {
         c.Night = e.ContactType != "O" && e.Daytime;
         c.Attack = true;
       }
       break;
-    case 3:
+    case EncounterStage::Attack:
       c.TorpedoAttack = !e.Detected && !e.TorpedoFired;
       c.Gun = e.Depth == 1 && !e.GunSpent && s.boat.GunOk && !e.Escort;
       c.NoAttack = true;
       c.RangeBar = c.DepthBar = false;
       c.Squares = true;
       break;
-    case 4:
+    case EncounterStage::Detected:
       c.NoAttack = true;
       c.Deep = e.CombatRound > 1;
       c.RangeBar = c.DepthBar = false;
       c.Squares = true;
       break;
-    case 5:
+    case EncounterStage::AfterRound:
       c.Chase = !e.Detected;
       c.NoAttack = true;
       c.DepthBar = false;
       c.PursuitChoice = DamageShip(g) && e.ContactType == "C";
       c.Squares = true;
       break;
-    case 9:
+    case EncounterStage::Aircraft:
       c.Zenit = true;
       c.DepthBar = false;
       break;

@@ -69,6 +69,11 @@ bool DamageShip(const Game& g) {
   return false;
 }
 
+void BookSinking(Game& g, const TargetSlot& ship) {
+  g.s.captain.TotalTonnage += NumericValue(ship.ShipTonnage);
+  g.s.journal.LogPending += ship.ShipName + " (" + ship.ShipTonnage + " тонн)" + "\t" + " ";
+}
+
 void ClearTargets(Game& g, bool keepDamaged) {
   for (int i = 1; i <= 4; ++i) {
     TargetSlot& t = g.s.targets[i];

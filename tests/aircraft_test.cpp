@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game.h"
+#include "luck_rescue.h"
 #include "test_game.h"
 
 namespace {
@@ -32,7 +33,7 @@ struct Sky {
     tg.win.emulateBars = false;
     s.campaign.Year = 1940;
     s.enc.Daytime = true;
-    s.enc.Stage = 9;
+    s.enc.Stage = EncounterStage::Aircraft;
     s.enc.ContactType = "A";
     s.enc.EnemyLevel = 1;
     s.patrol.RoutePos = 3;
@@ -48,7 +49,7 @@ struct Sky {
   }
   void ExpectClosed() {
     EXPECT_EQ(rng.Left(), 0u);
-    EXPECT_EQ(s.enc.Stage, 0);
+    EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
     EXPECT_EQ(s.enc.Depth, 2);
     EXPECT_EQ(s.enc.ContactType, "");
     EXPECT_FALSE(s.enc.Detected);
@@ -63,7 +64,7 @@ struct AircraftTest : ::testing::Test, Sky {};
 
 // A roll of exactly 6 dives: no pass, no casualty; a combat round ends with it.
 TEST_F(AircraftTest, CrashDive) {
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.Depth = 2;
   DamagedShipAfloat();
   rng.Dice({3, 3});
@@ -175,7 +176,7 @@ TEST_F(AircraftTest, FlakKnockedOutInThePass) {
 // In an escorted combat: surfaced for the flak, depth charges with the manoeuvre,
 // two casualties for an elite enemy, and the combat ends with the damaged ship.
 TEST_F(AircraftTest, ArrivalInEscortedCombat) {
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.Depth = 2;
   s.enc.Escort = true;
   s.enc.Maneuver = 2;
@@ -237,20 +238,18 @@ TEST_F(AircraftTest, NestedSecondAircraft) {
 // Sunk in the pass but rescued: the pass goes on with the reset boat, whose
 // repaired flak fires from the surface, and the closing steps follow.
 TEST_F(AircraftTest, PassGoesOnAfterLuckRescue) {
-  s.captain.Luck = 1;
   s.enc.EnemyLevel = 3;  // attack modifier +3
   s.boat.FlakOk = false;
   rng.Dice({1, 1});
-  rng.Dice({5, 5});        // 13: sunk
-  rng.Dice({6, 6, 6, 6});  // the rescue's two patrol assignments
-  rng.Dice({1, 1});        // flak 3
+  rng.Dice({5, 5});  // 13: sunk
+  ScriptLuckRescue(tg);
+  rng.Dice({1, 1});  // flak 3
   RatingCasualty();
   A1(tg.g);
-  EXPECT_EQ(tg.win.lines,
-            (Lines{kSpotted, kPass, "Капитану повезло, его спасли от гибели!",
-                   "Вам назначен патруль:Атлантика", "Требует ремонта  0 модулей",
-                   "Ремонт подлодки займет 1 мес.", "Вам назначен патруль:Атлантика",
-                   "Ремонт окончен в  1940 / 10", kNoDamage, kShotDown, kRatingHit, kGone}));
+  Lines expected{kSpotted, kPass};
+  for (const std::string& line : LuckRescueLines(" 1", " 1940 / 10")) expected.push_back(line);
+  for (const char* line : {kNoDamage, kShotDown, kRatingHit, kGone}) expected.push_back(line);
+  EXPECT_EQ(tg.win.lines, expected);
   EXPECT_EQ(s.captain.Luck, 0);
   EXPECT_TRUE(tg.win.boxes.empty());
   ExpectClosed();

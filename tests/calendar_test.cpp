@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "luck_rescue.h"
 #include "test_game.h"
 
 TEST(NextMonth, AdvancesTheDateAndTheMonthsInPort) {
@@ -69,11 +70,10 @@ TEST(EndGame, FinalMessageAndVerdictBands) {
 TEST(EndGame, LuckRescuesOnceThenTheCareerEnds) {
   TestGame tg;
   auto& s = tg.s;
-  s.captain.Luck = 1;
   s.captain.TotalTonnage = 60000;
   s.captain.Rank = 2;
   s.patrol.RoutePos = 3;
-  s.enc.Stage = 4;
+  s.enc.Stage = EncounterStage::Detected;
   s.boat.HullDamage = 4;
   s.boat.Flooding = 8;
   s.boat.GunOk = false;
@@ -81,7 +81,7 @@ TEST(EndGame, LuckRescuesOnceThenTheCareerEnds) {
   s.crew.CrewExpert = {0, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0};
   s.campaign.PortMonths = 2;
   // Rescue's patrol (period 1, roll 12), the refit's patrol (roll 2).
-  tg.rng.Dice({6, 6, 1, 1});
+  ScriptLuckRescue(tg, {6, 6}, {1, 1});
   EndGame(tg.g, "Лодка потоплена!!");
 
   EXPECT_EQ(s.captain.Luck, 0);
@@ -94,7 +94,7 @@ TEST(EndGame, LuckRescuesOnceThenTheCareerEnds) {
   EXPECT_EQ(s.captain.TotalTonnage, 60000);
   EXPECT_EQ(s.patrol.PatrolIdx, 5);
   EXPECT_EQ(s.patrol.RoutePos, 0.0f);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(s.campaign.Month, 12);  // hull 4 takes two months, plus one
   EXPECT_EQ(s.campaign.PortMonths, 0);
   EXPECT_EQ(s.campaign.RefitCount, 1);

@@ -62,7 +62,7 @@ TEST(Career, ShortScriptedCareer) {
   EXPECT_EQ(Click(tg, Form_Load), (Lines{"Вам назначен патруль:Атлантика"}));
   EXPECT_EQ(s.ShipTable.size(), 12u);
   EXPECT_EQ(s.patrol.PatrolIdx, 1);
-  EXPECT_EQ(e.Stage, 0);
+  EXPECT_EQ(e.Stage, EncounterStage::Cruising);
 
   // Sail: a quiet Bay of Biscay, then the voyage's random event (luck).
   rng.Face(12, 5).Die(1);
@@ -77,19 +77,19 @@ TEST(Career, ShortScriptedCareer) {
   rng.Face(12, 6).Die(1);
   EXPECT_EQ(Click(tg, CMD_Move_Click), (Lines{"Замечен вражеский конвой"}));
   EXPECT_EQ(tg.win.text.rfind("Дата: 1939/12 Атлантика\r\n-", 0), 0u);
-  EXPECT_EQ(e.Stage, 1);
+  EXPECT_EQ(e.Stage, EncounterStage::Contact);
 
   // Identify: four ships, each a kind die and a row of the list.
   rng.Die(1).Face(11, 1).Die(4).Face(11, 4).Die(6).Face(11, 8).Die(2).Face(11, 2);
   EXPECT_EQ(Click(tg, CMD_Radar_Click),
             (Lines{"Малое грузовое судно Swallow", "Большое грузовое судно Star of Leith",
                    "Танкер San Demetrio", "Малое грузовое судно Bristol Trader"}));
-  EXPECT_EQ(e.Stage, 2);
+  EXPECT_EQ(e.Stage, EncounterStage::Sighted);
   EXPECT_TRUE(e.Escort);
 
   // Attack: round 1 at medium range under escort submerges without a test.
   EXPECT_EQ(Click(tg, CMD_Attack_Click), (Lines{" 1 раунд боя"}));
-  EXPECT_EQ(e.Stage, 3);
+  EXPECT_EQ(e.Stage, EncounterStage::Attack);
   EXPECT_EQ(e.Depth, 2);
   EXPECT_EQ(s.journal.LogPending, " 1939 / 12 |            Атлантика | Потоплено: ");
 
@@ -114,7 +114,7 @@ TEST(Career, ShortScriptedCareer) {
       (Lines{"Эскорт сопровождения вас обнаружил!", "Маневрирование неудачное -  1 повреждений",
              "Эскорт сбросил  2 глубинных бомбы!", "Корпус поврежден", "Затопление поврежден",
              " 2 раунд боя"}));
-  EXPECT_EQ(e.Stage, 4);
+  EXPECT_EQ(e.Stage, EncounterStage::Detected);
   EXPECT_EQ(e.EnemyLevel, 2);
   EXPECT_EQ(s.boat.HullDamage, 1);
   EXPECT_EQ(s.boat.Flooding, 1);
@@ -122,7 +122,7 @@ TEST(Career, ShortScriptedCareer) {
   // Evade again, now unseen.
   rng.Dice({2, 2});
   EXPECT_EQ(Click(tg, CMD_NoAttack_Click), (Lines{"Эскорт вас не засек", " 3 раунд боя"}));
-  EXPECT_EQ(e.Stage, 5);
+  EXPECT_EQ(e.Stage, EncounterStage::AfterRound);
 
   // Pursue the convoy: four new ships, the box emptied, pumped, night, round 1.
   rng.Die(2).Die(3).Face(11, 3).Die(5).Face(11, 5).Die(6).Face(11, 7).Die(4).Face(11, 6).Die(5);
@@ -131,7 +131,7 @@ TEST(Career, ShortScriptedCareer) {
             ">Малое грузовое судно Kittiwake\r\n>Большое грузовое судно Queen Anne\r\n"
             ">Танкер Oil Pioneer\r\n>Большое грузовое судно Glen Orchy\r\n"
             ">Преследование конвоя\r\n>Откачка воды из отсеков завершена\r\n> 1 раунд боя\r\n");
-  EXPECT_EQ(e.Stage, 2);
+  EXPECT_EQ(e.Stage, EncounterStage::Sighted);
   EXPECT_EQ(e.CombatRound, 1);
   EXPECT_FALSE(e.Daytime);
   EXPECT_EQ(s.boat.Flooding, 0);
@@ -139,7 +139,7 @@ TEST(Career, ShortScriptedCareer) {
   // Attack again: round 2 brings nothing; the journal line is not started twice.
   rng.Dice({6, 5});
   EXPECT_EQ(Click(tg, CMD_Attack_Click), (Lines{" 2 раунд боя"}));
-  EXPECT_EQ(e.Stage, 3);
+  EXPECT_EQ(e.Stage, EncounterStage::Attack);
   EXPECT_EQ(s.journal.LogPending,
             " 1939 / 12 |            Атлантика | Потоплено: Swallow (2100 тонн)\t ");
 
@@ -150,11 +150,11 @@ TEST(Career, ShortScriptedCareer) {
   e.Maneuver = 6;
   rng.Dice({1, 2});
   EXPECT_EQ(Click(tg, CMD_NoAttack_Click), (Lines{"Эскорт вас не засек", " 3 раунд боя"}));
-  EXPECT_EQ(e.Stage, 5);
+  EXPECT_EQ(e.Stage, EncounterStage::AfterRound);
 
   // Break off.
   EXPECT_EQ(Click(tg, CMD_NoAttack_Click), Lines{});
-  EXPECT_EQ(e.Stage, 0);
+  EXPECT_EQ(e.Stage, EncounterStage::Cruising);
 
   // Return: the attack's line goes into the journal at the next move.
   rng.Face(12, 4).Die(1);
@@ -170,11 +170,11 @@ TEST(Career, ShortScriptedCareer) {
   // An aircraft on the transit; it misses its chance and the boat dives.
   rng.Face(12, 2).Die(1).Die(1);
   EXPECT_EQ(Click(tg, CMD_Move_Click), (Lines{"Замечен самолет"}));
-  EXPECT_EQ(e.Stage, 9);
+  EXPECT_EQ(e.Stage, EncounterStage::Aircraft);
   rng.Dice({4, 3});
   EXPECT_EQ(Click(tg, CMD_Zenit_Click),
             (Lines{"Вас обнаружил самолет", "Срочное погружение!", "Самолет улетел"}));
-  EXPECT_EQ(e.Stage, 0);
+  EXPECT_EQ(e.Stage, EncounterStage::Cruising);
 
   rng.Face(12, 9).Die(1);
   EXPECT_EQ(Click(tg, CMD_Move_Click), (Lines{"Все спокойно"}));
@@ -206,7 +206,7 @@ TEST(Career, ShortScriptedCareer) {
   EXPECT_EQ(Click(tg, CMD_Radar_Click), (Lines{"Танкер Esso Lima"}));
 
   // At short range the escort finds the boat at once and sinks it; the luck
-  // point buys a rescue and a refit, and the attack ends at stage 0.
+  // point buys a rescue and a refit, and the attack ends cruising.
   e.Range = 1;
   rng.Dice({6, 6, 6, 6, 6, 6, 6, 6});
   EXPECT_EQ(Click(tg, CMD_Attack_Click),
@@ -216,7 +216,7 @@ TEST(Career, ShortScriptedCareer) {
                    "Вам назначен патруль:Атлантика", "Ремонт окончен в  1940 / 11",
                    "Враг не нанес повреждений"}));
   EXPECT_EQ(s.captain.Luck, 0);
-  EXPECT_EQ(e.Stage, 0);
+  EXPECT_EQ(e.Stage, EncounterStage::Cruising);
   EXPECT_EQ(e.ContactType, "");
   EXPECT_EQ(s.patrol.RoutePos, 0.0f);
   EXPECT_EQ(s.journal.LogPending, " 1940 / 10 |   Британские острова | Потоплено: ");

@@ -4,19 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "luck_rescue.h"
 #include "test_game.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// An identified contact at stage 2, by day, with one small freighter afloat in slot 1.
+// An identified contact (sighted), by day, with one small freighter afloat in slot 1.
 void Sighted(TestGame& tg, const char* letter, bool escort) {
   auto& e = tg.s.enc;
-  e.Stage = 2;
+  e.Stage = EncounterStage::Sighted;
   e.ContactType = letter;
   e.Escort = escort;
   e.Daytime = true;
@@ -98,7 +100,7 @@ TEST(Attack, FirstRound) {
     for (int d : c.dice) tg.rng.Die(d);
     CMD_Attack_Click(tg.g);
     EXPECT_EQ(tg.win.lines, c.lines);
-    EXPECT_EQ(e.Stage, 3);
+    EXPECT_EQ(e.Stage, EncounterStage::Attack);
     EXPECT_EQ(e.CombatRound, 1);
     EXPECT_EQ(e.Depth, c.depth);
     EXPECT_EQ(e.Detected, c.detected);
@@ -118,16 +120,16 @@ TEST(Attack, LaterRound) {
   struct Case {
     std::vector<int> dice;
     Lines lines;
-    int stage;
+    EncounterStage stage;
     bool escort;
     const char* contact;
   };
   const std::vector<Case> cases = {
-      {{3, 3}, {" 2 раунд боя"}, 3, false, "S"},
-      {{1, 2, 1, 1}, {" 2 раунд боя", "Эскорт вас не засек"}, 3, true, "S"},
+      {{3, 3}, {" 2 раунд боя"}, EncounterStage::Attack, false, "S"},
+      {{1, 2, 1, 1}, {" 2 раунд боя", "Эскорт вас не засек"}, EncounterStage::Attack, true, "S"},
       {{2, 2, 3, 2},  // aircraft roll 5 + 1 in 1939: a crash dive
        {" 2 раунд боя", "Вас обнаружил самолет", "Срочное погружение!", "Самолет улетел"},
-       0,
+       EncounterStage::Cruising,
        false,
        ""},
   };
@@ -143,12 +145,12 @@ TEST(Attack, LaterRound) {
     EXPECT_EQ(tg.s.enc.Stage, c.stage);
     EXPECT_EQ(tg.s.enc.Escort, c.escort);
     EXPECT_EQ(tg.s.enc.ContactType, c.contact);
-    EXPECT_EQ(tg.s.targets[1].ShipHits > 0, c.stage == 3);
+    EXPECT_EQ(tg.s.targets[1].ShipHits > 0, c.stage == EncounterStage::Attack);
     EXPECT_EQ(tg.rng.Left(), 0u);
   }
 }
 
-// A boat towed home during the round start stands in port at stage 3 with its targets.
+// A boat towed home during the round start stands in port, attacking, with its targets.
 TEST(Attack, TowedHomeInTheRoundStartStillAttacks) {
   TestGame tg;
   Sighted(tg, "E", true);
@@ -163,7 +165,7 @@ TEST(Attack, TowedHomeInTheRoundStartStillAttacks) {
                    "Эскорт сбросил  1 глубинных бомбы!", "Дизельный двигатель поврежден",
                    "Подлодку отбуксировали в порт."}));
   EXPECT_EQ(tg.s.patrol.RoutePos, 0.0f);
-  EXPECT_EQ(tg.s.enc.Stage, 3);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Attack);
   EXPECT_EQ(tg.s.targets[1].ShipName, "Ласточка");
 }
 
@@ -172,12 +174,12 @@ TEST(Attack, TowedHomeInTheRoundStartStillAttacks) {
 TEST(Evade, RefusedWithoutASquare) {
   TestGame tg;
   Sighted(tg, "E", true);
-  tg.s.enc.Stage = 3;
+  tg.s.enc.Stage = EncounterStage::Attack;
   tg.s.enc.GunMode = true;
   CMD_NoAttack_Click(tg.g);
   EXPECT_EQ(tg.win.lines, (Lines{"Сначала выберите маневр для уклонения!"}));
   EXPECT_EQ(tg.win.refreshes, 0);
-  EXPECT_EQ(tg.s.enc.Stage, 3);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Attack);
   EXPECT_TRUE(tg.s.enc.GunMode);
   EXPECT_EQ(tg.s.enc.Depth, 1);
 }
@@ -187,70 +189,106 @@ TEST(Evade, RefusedWithoutASquare) {
 TEST(Evade, StageTransitions) {
   struct Case {
     const char* name;
-    int stage;
+    EncounterStage stage;
     bool escort;
     int maneuver;
     bool hydrophone;
     bool afloat;
     std::vector<int> dice;
-    int toStage;
+    EncounterStage toStage;
     int round;
     Lines lines;
   };
   const std::vector<Case> cases = {
-      {"break off before combat", 2, false, 0, true, true, {}, 0, 1, {}},
-      {"break off after a round", 5, false, 0, true, true, {}, 0, 1, {}},
-      {"break off under escort rolls the enemy level", 5, true, 1, true, true, {2}, 0, 1, {}},
-      {"no escort", 3, false, 0, true, true, {}, 5, 1, {}},
+      {"break off before combat",
+       EncounterStage::Sighted,
+       false,
+       0,
+       true,
+       true,
+       {},
+       EncounterStage::Cruising,
+       1,
+       {}},
+      {"break off after a round",
+       EncounterStage::AfterRound,
+       false,
+       0,
+       true,
+       true,
+       {},
+       EncounterStage::Cruising,
+       1,
+       {}},
+      {"break off under escort rolls the enemy level",
+       EncounterStage::AfterRound,
+       true,
+       1,
+       true,
+       true,
+       {2},
+       EncounterStage::Cruising,
+       1,
+       {}},
+      {"no escort",
+       EncounterStage::Attack,
+       false,
+       0,
+       true,
+       true,
+       {},
+       EncounterStage::AfterRound,
+       1,
+       {}},
       {"escort detects",
-       3,
+       EncounterStage::Attack,
        true,
        1,
        true,
        true,
        {2, 4, 5, 1, 2, 4},  // level 2; detection 9; attack 3; enemy square 4
-       4,
+       EncounterStage::Detected,
        2,
        {"Эскорт сопровождения вас обнаружил!", "Маневрирование удачное!",
         "Враг не нанес повреждений", " 2 раунд боя"}},
       {"escort misses",
-       4,
+       EncounterStage::Detected,
        true,
        2,
        true,
        true,
        {2, 1, 1},
-       5,
+       EncounterStage::AfterRound,
        2,
        {"Эскорт вас не засек", " 2 раунд боя"}},
       {"hydrophone out needs no square",
-       3,
+       EncounterStage::Attack,
        true,
        0,
        false,
        true,
        {2, 1, 1},
-       5,
+       EncounterStage::AfterRound,
        2,
        {"Эскорт вас не засек", " 2 раунд боя"}},
       {"nothing afloat, undetected",
-       3,
+       EncounterStage::Attack,
        false,
        0,
        true,
        false,
        {},
-       0,
+       EncounterStage::Cruising,
        1,
        {"Нет целей на горизонте. Выходим из боя"}},
       {"nothing afloat, detected",
-       3,
+       EncounterStage::Attack,
        true,
        5,
        true,
        false,
        {2, 4, 5, 1, 1, 1},
-       4,
+       EncounterStage::Detected,
        2,
        {"Эскорт сопровождения вас обнаружил!", "Маневрирование удачное!",
         "Враг не нанес повреждений", " 2 раунд боя"}},
@@ -276,7 +314,7 @@ TEST(Evade, StageTransitions) {
     EXPECT_EQ(e.Depth, 2);
     EXPECT_FALSE(e.GunMode);
     EXPECT_EQ(e.EnemyLevel, c.escort ? 2 : 0);
-    EXPECT_EQ(e.ContactType.empty(), !c.afloat && c.toStage == 0);
+    EXPECT_EQ(e.ContactType.empty(), !c.afloat && c.toStage == EncounterStage::Cruising);
     EXPECT_EQ(tg.rng.Left(), 0u);
   }
 }
@@ -286,97 +324,112 @@ namespace {
 // After a round, undetected, by day: ready to pursue.
 void AfterRound(TestGame& tg, const char* letter, bool escort) {
   Sighted(tg, letter, escort);
-  tg.s.enc.Stage = 5;
+  tg.s.enc.Stage = EncounterStage::AfterRound;
   tg.s.enc.CombatRound = 2;
   tg.win.text = ">старое\r\n";
+}
+
+// One pursuit from after a round: the contact, what the test changes and the
+// draws, then the message box, the stage and what else must hold.
+struct ChaseCase {
+  const char* name;
+  const char* letter;
+  bool escort;
+  std::function<void(TestGame&)> setUp;
+  std::string text;
+  EncounterStage stage;
+  std::function<void(const GameState&)> check = [](const GameState&) {};
+};
+
+void RunChase(const ChaseCase& c) {
+  SCOPED_TRACE(c.name);
+  TestGame tg;
+  AfterRound(tg, c.letter, c.escort);
+  c.setUp(tg);
+  CMD_Chase_Click(tg.g);
+  EXPECT_EQ(tg.win.text, c.text);
+  EXPECT_EQ(tg.s.enc.Stage, c.stage);
+  EXPECT_EQ(tg.rng.Left(), 0u);
+  c.check(tg.s);
 }
 
 }  // namespace
 
 // A warship group is pursued only while its first ship carries damage.
 TEST(Chase, WarshipGroupNeedsADamagedFirstShip) {
-  TestGame tg;
-  AfterRound(tg, "O", true);
-  CMD_Chase_Click(tg.g);
-  EXPECT_EQ(tg.win.lines, (Lines{"Не можете преследовать военный корабль"}));
-  EXPECT_EQ(tg.s.enc.Stage, 0);
-
-  TestGame sunk;
-  AfterRound(sunk, "O", true);
-  sunk.s.targets[1].ShipHits = 0;
-  sunk.s.targets[1].ShipDamaged = true;
-  sunk.rng.Dice({1, 2, 3});
-  CMD_Chase_Click(sunk.g);
-  EXPECT_EQ(sunk.win.text, ">Преследование корабля\r\n> 1 раунд боя\r\n");
-  EXPECT_EQ(sunk.s.enc.Stage, 2);
+  const ChaseCase cases[] = {
+      {"undamaged", "O", true, [](TestGame&) {},
+       ">старое\r\n>Не можете преследовать военный корабль\r\n", EncounterStage::Cruising},
+      {"sunk, so damaged", "O", true,
+       [](TestGame& tg) {
+         tg.s.targets[1].ShipHits = 0;
+         tg.s.targets[1].ShipDamaged = true;
+         tg.rng.Dice({1, 2, 3});
+       },
+       ">Преследование корабля\r\n> 1 раунд боя\r\n", EncounterStage::Sighted},
+  };
+  for (const ChaseCase& c : cases) RunChase(c);
 }
 
 // The single-ship pursuit: lost on 5-6 unless a damaged ship is afloat; the
 // box is emptied, escort and day rolled again, and round 1 started.
 TEST(Chase, SingleShip) {
-  {
-    TestGame tg;
-    AfterRound(tg, "S", false);
-    tg.rng.Die(5);
-    CMD_Chase_Click(tg.g);
-    EXPECT_EQ(tg.win.lines, (Lines{"Цель потеряна"}));
-    EXPECT_EQ(tg.win.text, ">старое\r\n>Цель потеряна\r\n");
-    EXPECT_EQ(tg.s.enc.Stage, 0);
-  }
-  {
-    TestGame tg;
-    AfterRound(tg, "S", false);
-    tg.s.targets[1].ShipDamaged = true;
-    tg.s.boat.Flooding = 2;
-    tg.rng.Dice({6, 4, 3});  // not lost: a damaged ship afloat; escorted; day
-    CMD_Chase_Click(tg.g);
-    EXPECT_EQ(tg.win.text,
-              ">Преследование корабля\r\n>Откачка воды из отсеков завершена\r\n> 1 раунд боя\r\n");
-    EXPECT_EQ(tg.s.enc.Stage, 2);
-    EXPECT_EQ(tg.s.enc.CombatRound, 1);
-    EXPECT_TRUE(tg.s.enc.Escort);
-    EXPECT_TRUE(tg.s.enc.Daytime);
-    EXPECT_EQ(tg.s.enc.Depth, 2);
-    EXPECT_EQ(tg.s.boat.Flooding, 0);
-    EXPECT_EQ(tg.s.targets[1].ShipName, "Ласточка");
-  }
-  {
-    TestGame tg;
-    AfterRound(tg, "E", true);
-    tg.rng.Dice({4, 5, 4});  // not lost; unescorted; night
-    CMD_Chase_Click(tg.g);
-    EXPECT_FALSE(tg.s.enc.Escort);
-    EXPECT_FALSE(tg.s.enc.Daytime);
-    EXPECT_EQ(tg.s.enc.Depth, 1);
-    EXPECT_EQ(tg.rng.Left(), 0u);
-  }
+  const ChaseCase cases[] = {
+      {"lost", "S", false, [](TestGame& tg) { tg.rng.Die(5); }, ">старое\r\n>Цель потеряна\r\n",
+       EncounterStage::Cruising},
+      {"a damaged ship keeps it", "S", false,
+       [](TestGame& tg) {
+         tg.s.targets[1].ShipDamaged = true;
+         tg.s.boat.Flooding = 2;
+         tg.rng.Dice({6, 4, 3});  // not lost: a damaged ship afloat; escorted; day
+       },
+       ">Преследование корабля\r\n>Откачка воды из отсеков завершена\r\n> 1 раунд боя\r\n",
+       EncounterStage::Sighted,
+       [](const GameState& s) {
+         EXPECT_EQ(s.enc.CombatRound, 1);
+         EXPECT_TRUE(s.enc.Escort);
+         EXPECT_TRUE(s.enc.Daytime);
+         EXPECT_EQ(s.enc.Depth, 2);
+         EXPECT_EQ(s.boat.Flooding, 0);
+         EXPECT_EQ(s.targets[1].ShipName, "Ласточка");
+       }},
+      {"the escort leaves", "E", true,
+       [](TestGame& tg) {
+         tg.rng.Dice({4, 5, 4});
+       },  // not lost; unescorted; night
+       ">Преследование корабля\r\n> 1 раунд боя\r\n", EncounterStage::Sighted,
+       [](const GameState& s) {
+         EXPECT_FALSE(s.enc.Escort);
+         EXPECT_FALSE(s.enc.Daytime);
+         EXPECT_EQ(s.enc.Depth, 1);
+       }},
+  };
+  for (const ChaseCase& c : cases) RunChase(c);
 }
 
 // The convoy pursuit draws four new targets; lost on 5-6.
 TEST(Chase, Convoy) {
-  {
-    TestGame tg;
-    AfterRound(tg, "C", true);
-    tg.rng.Die(6);
-    CMD_Chase_Click(tg.g);
-    EXPECT_EQ(tg.win.lines, (Lines{"Цель потеряна"}));
-    EXPECT_EQ(tg.s.enc.Stage, 0);
-  }
-  TestGame tg;
-  AfterRound(tg, "C", true);
-  tg.s.targets[1].ShipDamaged = true;
-  tg.rng.Die(4).Die(1).Face(12, 3).Die(4).Face(12, 4).Die(5).Face(12, 6).Die(6).Face(12, 9).Die(2);
-  CMD_Chase_Click(tg.g);
-  EXPECT_EQ(tg.win.text,
-            ">Малое грузовое судно Bristol Trader\r\n>Большое грузовое судно Star of Leith\r\n"
-            ">Большое грузовое судно Queen Anne\r\n>Танкер San Demetrio\r\n"
-            ">Преследование конвоя\r\n> 1 раунд боя\r\n");
-  EXPECT_EQ(tg.s.enc.ContactType, "C");
-  EXPECT_TRUE(tg.s.enc.Escort);
-  EXPECT_EQ(tg.s.targets[1].ShipName, "Bristol Trader");
-  EXPECT_FALSE(tg.s.targets[1].ShipDamaged);
-  EXPECT_EQ(tg.s.enc.Stage, 2);
-  EXPECT_EQ(tg.rng.Left(), 0u);
+  const ChaseCase cases[] = {
+      {"lost", "C", true, [](TestGame& tg) { tg.rng.Die(6); }, ">старое\r\n>Цель потеряна\r\n",
+       EncounterStage::Cruising},
+      {"four new ships", "C", true,
+       [](TestGame& tg) {
+         tg.s.targets[1].ShipDamaged = true;
+         tg.rng.Die(4).Die(1).Face(12, 3).Die(4).Face(12, 4).Die(5).Face(12, 6).Die(6).Face(12, 9);
+         tg.rng.Die(2);  // day
+       },
+       ">Малое грузовое судно Bristol Trader\r\n>Большое грузовое судно Star of Leith\r\n"
+       ">Большое грузовое судно Queen Anne\r\n>Танкер San Demetrio\r\n"
+       ">Преследование конвоя\r\n> 1 раунд боя\r\n",
+       EncounterStage::Sighted,
+       [](const GameState& s) {
+         EXPECT_EQ(s.enc.ContactType, "C");
+         EXPECT_TRUE(s.enc.Escort);
+         EXPECT_EQ(s.targets[1].ShipName, "Bristol Trader");
+         EXPECT_FALSE(s.targets[1].ShipDamaged);
+       }},
+  };
+  for (const ChaseCase& c : cases) RunChase(c);
 }
 
 // "Повр. корабли" keeps only the damaged ships afloat, with no loss roll.
@@ -396,7 +449,7 @@ TEST(Chase, DamagedShipsOnly) {
   EXPECT_EQ(tg.s.targets[3].ShipName, "");
   EXPECT_FALSE(tg.s.enc.Escort);
   EXPECT_EQ(tg.s.enc.ContactType, "C");
-  EXPECT_EQ(tg.s.enc.Stage, 2);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Sighted);
   EXPECT_EQ(tg.rng.Left(), 0u);
 }
 
@@ -412,7 +465,7 @@ TEST(Chase, ShortRangeEscortTestsAtOnce) {
   EXPECT_EQ(tg.win.lines,
             (Lines{"Преследование корабля", " 1 раунд боя", "Эскорт сопровождения вас обнаружил!",
                    "Враг не нанес повреждений"}));
-  EXPECT_EQ(tg.s.enc.Stage, 4);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Detected);
   EXPECT_TRUE(tg.s.enc.Detected);
 }
 
@@ -434,7 +487,7 @@ TEST(Deep, Refusals) {
     SCOPED_TRACE(c.message);
     TestGame tg;
     auto& e = tg.s.enc;
-    e.Stage = 4;
+    e.Stage = EncounterStage::Detected;
     e.Daytime = c.day;
     e.Depth = c.depth;
     e.CombatRound = c.round;
@@ -452,56 +505,55 @@ TEST(Deep, CrushTest) {
     std::vector<int> dice;
     int hull;
     Lines lines;
+    bool crushed;
   };
   const std::vector<Case> cases = {
       {{3, 5},
        9,
-       {"Глубокое погружение. Повреждение корпуса", "Подлодке нанесено доп. повреждение"}},
-      {{4, 5}, 8, {"Глубокое погружение. Повреждение корпуса"}},
+       {"Глубокое погружение. Повреждение корпуса", "Подлодке нанесено доп. повреждение"},
+       false},
+      {{4, 5}, 8, {"Глубокое погружение. Повреждение корпуса"}, false},
+      {{3, 4}, 8, {"Глубокое погружение. Повреждение корпуса"}, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.hull);
+    SCOPED_TRACE(testing::Message() << "roll " << c.dice[0] + c.dice[1]);
     TestGame tg;
-    tg.s.enc.Stage = 4;
+    tg.s.enc.Stage = EncounterStage::Detected;
     tg.s.enc.Depth = 2;
     tg.s.enc.CombatRound = 2;
     tg.s.boat.HullDamage = 7;
     for (int d : c.dice) tg.rng.Die(d);
-    CMD_Deep_Click(tg.g);
+    if (c.crushed) {
+      EXPECT_THROW(CMD_Deep_Click(tg.g), CareerOver);
+      ASSERT_EQ(tg.win.boxes.size(), 1u);
+      EXPECT_EQ(tg.win.boxes[0].second, "Конец игры");
+      EXPECT_EQ(tg.win.boxes[0].first.rfind("Подлодку разорвало на глубине\r\n", 0), 0u);
+    } else {
+      CMD_Deep_Click(tg.g);
+      EXPECT_TRUE(tg.win.boxes.empty());
+    }
     EXPECT_EQ(tg.win.lines, c.lines);
     EXPECT_EQ(tg.s.boat.HullDamage, c.hull);
-    EXPECT_EQ(tg.s.enc.Depth, 3);
+    EXPECT_EQ(tg.s.enc.Depth, c.crushed ? 2 : 3);
   }
-
-  TestGame tg;
-  tg.s.enc.Stage = 4;
-  tg.s.enc.Depth = 2;
-  tg.s.enc.CombatRound = 2;
-  tg.s.boat.HullDamage = 7;
-  tg.rng.Dice({3, 4});
-  EXPECT_THROW(CMD_Deep_Click(tg.g), CareerOver);
-  ASSERT_EQ(tg.win.boxes.size(), 1u);
-  EXPECT_EQ(tg.win.boxes[0].second, "Конец игры");
-  EXPECT_EQ(tg.win.boxes[0].first.rfind("Подлодку разорвало на глубине\r\n", 0), 0u);
 }
 
 // After a luck rescue the dive goes on against the refitted hull and ends deep.
 TEST(Deep, LuckRescueThenDepthThree) {
   TestGame tg;
   auto& s = tg.s;
-  s.enc.Stage = 4;
+  s.enc.Stage = EncounterStage::Detected;
   s.enc.Depth = 2;
   s.enc.CombatRound = 2;
   s.boat.HullDamage = 7;
-  s.captain.Luck = 1;
   s.campaign.PortMonths = 3;
-  // Crushed on 2; the rescue's patrol; refit of 4 months; the refit's patrol.
-  tg.rng.Dice({1, 1, 6, 6, 6, 6});
+  tg.rng.Dice({1, 1});  // crushed on 2; the rescue's refit takes 4 months
+  ScriptLuckRescue(tg);
   CMD_Deep_Click(tg.g);
   EXPECT_EQ(s.captain.Luck, 0);
   EXPECT_EQ(s.boat.HullDamage, 0);
   EXPECT_EQ(s.enc.Depth, 3);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(s.campaign.Year, 1940);
   EXPECT_EQ(s.campaign.Month, 1);
   EXPECT_EQ(tg.win.lines.front(), "Глубокое погружение. Повреждение корпуса");
@@ -509,17 +561,17 @@ TEST(Deep, LuckRescueThenDepthThree) {
   EXPECT_EQ(tg.rng.Left(), 0u);
 }
 
-// "Зенитка / Самолет" resolves the aircraft contact and ends at stage 0.
+// "Зенитка / Самолет" resolves the aircraft contact and ends cruising.
 TEST(Zenit, AircraftContactEnds) {
   TestGame tg;
   tg.s.patrol.RoutePos = 1;
-  tg.s.enc.Stage = 9;
+  tg.s.enc.Stage = EncounterStage::Aircraft;
   tg.s.enc.ContactType = "A";
   tg.rng.Dice({6, 6});
   CMD_Zenit_Click(tg.g);
   EXPECT_EQ(tg.win.lines,
             (Lines{"Вас обнаружил самолет", "Срочное погружение!", "Самолет улетел"}));
-  EXPECT_EQ(tg.s.enc.Stage, 0);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(tg.s.enc.ContactType, "");
 }
 
@@ -529,19 +581,19 @@ TEST(Evade, LuckRescueStillEndsDetected) {
   TestGame tg;
   auto& s = tg.s;
   Sighted(tg, "E", true);
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.CombatRound = 1;
   s.enc.Maneuver = 1;
   s.enc.EnemyLevel = 2;
   s.enc.Depth = 2;
-  s.captain.Luck = 1;
   s.campaign.PortMonths = 3;
-  // Detected at 12; attack 12 + 1 = 13 after the enemy strikes square 3; rescue and refit.
-  tg.rng.Dice({6, 6, 6, 6, 3, 6, 6, 6, 6});
+  // Detected at 12; attack 12 + 1 = 13 after the enemy strikes square 3.
+  tg.rng.Dice({6, 6, 6, 6, 3});
+  ScriptLuckRescue(tg);
   CMD_NoAttack_Click(tg.g);
   EXPECT_EQ(s.captain.Luck, 0);
   EXPECT_EQ(s.patrol.RoutePos, 0.0f);
-  EXPECT_EQ(s.enc.Stage, 4);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Detected);
   EXPECT_EQ(s.enc.CombatRound, 2);
   EXPECT_EQ(s.enc.Depth, 2);
   EXPECT_EQ(tg.win.lines.back(), " 2 раунд боя");
@@ -549,19 +601,19 @@ TEST(Evade, LuckRescueStillEndsDetected) {
 }
 
 // After a luck rescue in the pursuit's first round the stage stays 0, submerged.
-TEST(Chase, LuckRescueLeavesStageZero) {
+TEST(Chase, LuckRescueLeavesTheBoatCruising) {
   TestGame tg;
   auto& s = tg.s;
   AfterRound(tg, "E", true);
   s.enc.Range = 1;
   tg.win.rangeBar = 1;
-  s.captain.Luck = 1;
   s.campaign.PortMonths = 3;
-  // Kept, escorted, day; detected at 12, attack 13; rescue and refit.
-  tg.rng.Dice({1, 1, 1, 6, 6, 6, 6, 6, 6, 6, 6});
+  // Kept, escorted, day; detected at 12, attack 13.
+  tg.rng.Dice({1, 1, 1, 6, 6, 6, 6});
+  ScriptLuckRescue(tg);
   CMD_Chase_Click(tg.g);
   EXPECT_EQ(s.captain.Luck, 0);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(s.enc.Depth, 2);
   EXPECT_EQ(tg.rng.Left(), 0u);
 }

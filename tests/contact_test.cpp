@@ -43,7 +43,7 @@ TEST(Radar, LettersBecomeTargets) {
     SCOPED_TRACE(c.letter);
     TestGame tg;
     auto& e = tg.s.enc;
-    e.Stage = 1;
+    e.Stage = EncounterStage::Contact;
     e.ContactType = c.letter;
     e.CombatRound = 4;
     for (auto [kind, row] : c.draws) {
@@ -52,7 +52,7 @@ TEST(Radar, LettersBecomeTargets) {
     }
     CMD_Radar_Click(tg.g);
     EXPECT_EQ(tg.win.lines, c.lines);
-    EXPECT_EQ(e.Stage, 2);
+    EXPECT_EQ(e.Stage, EncounterStage::Sighted);
     EXPECT_EQ(e.CombatRound, 0);
     EXPECT_EQ(e.Escort, c.escort);
     const int filled = static_cast<int>(c.draws.size());
@@ -62,40 +62,38 @@ TEST(Radar, LettersBecomeTargets) {
 }
 
 // By day the wait either brings night or loses the contact; by night it does nothing.
+// The contact itself stays as it was.
 TEST(Night, DayRollDecides) {
-  {
+  struct Case {
+    bool day;
+    std::vector<int> dice;
+    Lines lines;
+    EncounterStage stage;
+    bool dayAfter;
+  };
+  const Case cases[] = {
+      {true, {3}, {"Цель потеряна"}, EncounterStage::Cruising, true},
+      {true, {4}, {"Ночь"}, EncounterStage::Sighted, false},
+      {false, {}, {}, EncounterStage::Sighted, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.empty() ? "by night" : c.lines.front());
     TestGame tg;
     auto& e = tg.s.enc;
-    e.Stage = 2;
+    e.Stage = EncounterStage::Sighted;
     e.ContactType = "E";
     e.Escort = true;
-    e.Daytime = true;
+    e.Daytime = c.day;
     tg.s.targets[1].ShipHits = 2;
-    tg.rng.Die(3);
+    for (int d : c.dice) tg.rng.Die(d);
     CMD_Night_Click(tg.g);
-    EXPECT_EQ(tg.win.lines, (Lines{"Цель потеряна"}));
-    EXPECT_EQ(e.Stage, 0);
+    EXPECT_EQ(tg.win.lines, c.lines);
+    EXPECT_EQ(e.Stage, c.stage);
+    EXPECT_EQ(e.Daytime, c.dayAfter);
     EXPECT_EQ(e.ContactType, "E");
     EXPECT_TRUE(e.Escort);
     EXPECT_EQ(tg.s.targets[1].ShipHits, 2);
-  }
-  {
-    TestGame tg;
-    tg.s.enc.Stage = 2;
-    tg.s.enc.Daytime = true;
-    tg.rng.Die(4);
-    CMD_Night_Click(tg.g);
-    EXPECT_EQ(tg.win.lines, (Lines{"Ночь"}));
-    EXPECT_EQ(tg.s.enc.Stage, 2);
-    EXPECT_FALSE(tg.s.enc.Daytime);
-  }
-  {
-    TestGame tg;
-    tg.s.enc.Stage = 2;
-    tg.s.enc.Daytime = false;
-    CMD_Night_Click(tg.g);
-    EXPECT_TRUE(tg.win.lines.empty());
-    EXPECT_EQ(tg.s.enc.Stage, 2);
     EXPECT_GT(tg.win.refreshes, 0);
+    EXPECT_EQ(tg.rng.Left(), 0u);
   }
 }

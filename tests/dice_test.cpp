@@ -17,7 +17,8 @@ TEST(Roll, FacesBySliceOfTheDraw) {
   struct Case {
     int faces, lo;
   };
-  for (const Case c : {Case{1, 1}, Case{6, 1}, Case{11, 1}, Case{12, 2}, Case{13, 1}}) {
+  for (const Case c :
+       {Case{1, 1}, Case{6, 1}, Case{11, 1}, Case{12, 2}, Case{13, 1}, Case{350, 1}}) {
     const int n = c.faces - c.lo + 1;
     for (int k = 0; k < n; ++k) {
       TestGame tg;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game.h"
+#include "luck_rescue.h"
 #include "test_game.h"
 
 namespace {
@@ -35,11 +36,12 @@ std::string Charges(const std::string& signedHits) {
   return "Эскорт сбросил " + signedHits + " глубинных бомбы!";
 }
 
-// Threshold 10 at the approach (stage 2), 9 at any other stage; the modified roll counts.
+// Threshold 10 at the approach (sighted), 9 at any other stage; the modified roll counts.
 TEST(EscortTest, ThresholdByStage) {
+  using enum EncounterStage;
   struct Case {
     const char* rule;
-    int stage;
+    EncounterStage stage;
     int range;
     int year;
     int die1, die2;
@@ -47,14 +49,14 @@ TEST(EscortTest, ThresholdByStage) {
   };
   // Deep: the detection modifier is -1.
   const Case cases[] = {
-      {"approach: 11-1 detects", 2, 2, 1940, 5, 6, true},
-      {"approach: 10-1 misses", 2, 2, 1940, 5, 5, false},
-      {"attack: 10-1 detects", 3, 2, 1940, 5, 5, true},
-      {"attack: 9-1 misses", 3, 2, 1940, 4, 5, false},
-      {"detected stage: 10-1 detects", 4, 2, 1940, 4, 6, true},
-      {"aircraft stage: 9-1 misses", 9, 2, 1940, 3, 6, false},
-      {"approach at short range: 7+3 in 1943 detects", 2, 1, 1943, 3, 4, true},
-      {"attack at short range: 7-1 in 1943 misses", 3, 1, 1943, 3, 4, false},
+      {"approach: 11-1 detects", Sighted, 2, 1940, 5, 6, true},
+      {"approach: 10-1 misses", Sighted, 2, 1940, 5, 5, false},
+      {"attack: 10-1 detects", Attack, 2, 1940, 5, 5, true},
+      {"attack: 9-1 misses", Attack, 2, 1940, 4, 5, false},
+      {"detected stage: 10-1 detects", Detected, 2, 1940, 4, 6, true},
+      {"aircraft stage: 9-1 misses", Aircraft, 2, 1940, 3, 6, false},
+      {"approach at short range: 7+3 in 1943 detects", Sighted, 1, 1943, 3, 4, true},
+      {"attack at short range: 7-1 in 1943 misses", Attack, 1, 1943, 3, 4, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);
@@ -71,7 +73,7 @@ TEST(EscortTest, ThresholdByStage) {
     EXPECT_EQ(tg.rng.Left(), 0u);
     EXPECT_TRUE(tg.s.enc.Escort);
     EXPECT_EQ(tg.s.enc.Detected, c.detected);
-    EXPECT_EQ(tg.s.enc.Stage, c.detected ? 4 : 3);
+    EXPECT_EQ(tg.s.enc.Stage, c.detected ? Detected : Attack);
     EXPECT_EQ(tg.s.enc.Depth, c.detected ? 2 : 3);
     EXPECT_EQ(tg.win.lines, (c.detected ? Lines{kDetected, kNoDamage} : Lines{kMissed}));
     EXPECT_EQ(tg.win.refreshes, 1);
@@ -95,7 +97,7 @@ TEST(EscortTest, HighRollSharpensTheAttack) {
     SCOPED_TRACE(c.rule);
     TestGame tg;
     Neutral(tg);
-    tg.s.enc.Stage = 3;
+    tg.s.enc.Stage = EncounterStage::Attack;
     tg.s.enc.Depth = c.depth;
     tg.rng.Dice({c.die1, c.die2, 1, 2});  // attack roll 3
     if (c.lines.back() != kNoDamage) tg.rng.Letter(kBlank);
@@ -207,19 +209,18 @@ TEST(E3, ManoeuvreNeedsEscortAndHydrophone) {
 TEST(E3, ManoeuvreShareAfterLuckRescue) {
   TestGame tg;
   Neutral(tg);
-  tg.s.captain.Luck = 1;
   tg.s.enc.Maneuver = 6;
   tg.s.boat.RuddersOk = false;
-  tg.rng.Dice({6, 6, 6});     // 12 + 1, enemy on our square
-  tg.rng.Dice({6, 6, 6, 6});  // the rescue's two patrol assignments
+  tg.rng.Dice({6, 6, 6});  // 12 + 1, enemy on our square
+  ScriptLuckRescue(tg);
   tg.rng.Letter(12).Letter(kBlank).Letter(kBlank);
   E3(tg.g, 1);
   EXPECT_EQ(tg.rng.Left(), 0u);
-  EXPECT_EQ(tg.win.lines, (Lines{"Маневрирование неудачное -  3 повреждений",
-                                 "Капитану повезло, его спасли от гибели!",
-                                 "Вам назначен патруль:Атлантика", "Требует ремонта  0 модулей",
-                                 "Ремонт подлодки займет 1 мес.", "Вам назначен патруль:Атлантика",
-                                 "Ремонт окончен в  1940 / 10", Charges(" 3"), "Пушка поврежден"}));
+  Lines expected{"Маневрирование неудачное -  3 повреждений"};
+  for (const std::string& line : LuckRescueLines(" 1", " 1940 / 10")) expected.push_back(line);
+  expected.push_back(Charges(" 3"));
+  expected.push_back("Пушка поврежден");
+  EXPECT_EQ(tg.win.lines, expected);
   EXPECT_EQ(tg.s.captain.Luck, 0);
   EXPECT_TRUE(tg.s.boat.RuddersOk);  // the hits fall on the refitted boat
   EXPECT_FALSE(tg.s.boat.GunOk);

@@ -16,7 +16,7 @@ using Lines = std::vector<std::string>;
 struct GunGame : TestGame {
   GunGame() {
     win.emulateBars = false;
-    s.enc.Stage = 3;
+    s.enc.Stage = EncounterStage::Attack;
     s.enc.Range = 2;
     s.enc.GunShots = 2;
     s.enc.GunMode = true;

@@ -19,10 +19,7 @@ using Lines = std::vector<std::string>;
 std::string Damage(const BoatCondition& b) {
   std::string t =
       "hull " + std::to_string(b.HullDamage) + " flood " + std::to_string(b.Flooding) + " systems ";
-  for (bool ok : {b.PeriscopeOk, b.RadioOk, b.HydrophoneOk, b.BatteriesOk, b.RuddersOk,
-                  b.FuelTanksOk, b.GunOk, b.FlakOk, b.ForeTorpedoRoomOk, b.AftTubeOk}) {
-    t += ok ? '1' : '0';
-  }
+  for (const ShipSystem& sys : kShipSystems) t += b.*sys.ok ? '1' : '0';
   t += " engines ";
   for (int e = 1; e <= 4; ++e) t += b.EngineOk[e] ? '1' : '0';
   return t;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game.h"
+#include "luck_rescue.h"
 #include "test_game.h"
 
 namespace {
@@ -18,19 +19,6 @@ const char* const kTowed = "Подлодку отбуксировали в по�
 const char* const kScuttled = "Подлодка затоплена. Ваша команда пробует спастись.";
 const char* const kRafts = "Ваша команда спаслась на плотах!";
 const char* const kFlooded = "Вода во всех отсеках. Пробуем продуть балласт и всплыть!";
-
-// A luck rescue with nothing to promote: the 2d6 of the rescue's patrol and of
-// its forced refit's patrol, both 12 ("Атлантика").
-void ScriptRescue(ScriptedRandom& rng) { rng.Dice({6, 6, 6, 6}); }
-
-Lines RescueLines(const std::string& months, const std::string& end) {
-  return {"Капитану повезло, его спасли от гибели!",
-          "Вам назначен патруль:Атлантика",
-          "Требует ремонта  0 модулей",
-          "Ремонт подлодки займет" + months + " мес.",
-          "Вам назначен патруль:Атлантика",
-          "Ремонт окончен в " + end};
-}
 
 Lines Join(Lines a, const Lines& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -48,7 +36,7 @@ void AtSea(TestGame& tg, int patrol, float pos) {
   tg.win.emulateBars = false;
   tg.s.patrol.PatrolIdx = patrol;
   tg.s.patrol.RoutePos = pos;
-  tg.s.enc.Stage = 4;
+  tg.s.enc.Stage = EncounterStage::Detected;
 }
 
 // Towed home at box 1 or at the box before the last only.
@@ -71,7 +59,7 @@ TEST(BootSink, TowingPositions) {
     EXPECT_EQ(tg.rng.Left(), 0u);
     EXPECT_EQ(tg.win.lines, (c.towed ? Lines{kTowed} : Lines{kScuttled, kRafts}));
     EXPECT_EQ(tg.s.patrol.RoutePos, 0);
-    EXPECT_EQ(tg.s.enc.Stage, 0);
+    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
     EXPECT_EQ(tg.win.seaPictureBoxes, std::vector<int>{0});
     EXPECT_EQ(tg.win.refreshes, 1);
   }
@@ -108,7 +96,7 @@ TEST(BootSink, ScuttlingAndRescueRolls) {
         BootSink(tg.g);
         EXPECT_EQ(tg.win.lines, (Lines{kScuttled, kRafts}));
         EXPECT_EQ(tg.s.patrol.RoutePos, 0);
-        EXPECT_EQ(tg.s.enc.Stage, 0);
+        EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
         break;
       case kLost:
         EXPECT_THROW(BootSink(tg.g), CareerOver);
@@ -165,13 +153,12 @@ TEST(TestBoot, DieselsAndFloodingGiveUpTwice) {
 TEST(TestBoot, RemainingTestsAfterLuckRescue) {
   TestGame tg;
   AtSea(tg, 1, 3);
-  tg.s.captain.Luck = 1;
   tg.s.boat.HullDamage = 8;
   tg.s.boat.Flooding = 8;
-  ScriptRescue(tg.rng);
+  ScriptLuckRescue(tg);
   tg.rng.Dice({1, 1, 1, 1});
   TestBoot(tg.g);
-  EXPECT_EQ(tg.win.lines, Join(RescueLines(" 4", " 1940 / 1"), {kFlooded, kScuttled, kRafts}));
+  EXPECT_EQ(tg.win.lines, Join(LuckRescueLines(" 4", " 1940 / 1"), {kFlooded, kScuttled, kRafts}));
   EXPECT_EQ(tg.s.captain.Luck, 0);
   EXPECT_EQ(tg.s.boat.HullDamage, 0);
   EXPECT_TRUE(tg.win.boxes.empty());
@@ -182,14 +169,13 @@ TEST(TestBoot, RemainingTestsAfterLuckRescue) {
 TEST(BootSink, PictureAndRefreshAfterLuckRescue) {
   TestGame tg;
   AtSea(tg, 1, 4);
-  tg.s.captain.Luck = 1;
   tg.rng.Dice({6, 6});
-  ScriptRescue(tg.rng);
+  ScriptLuckRescue(tg);
   BootSink(tg.g);
-  EXPECT_EQ(tg.win.lines, RescueLines(" 1", " 1939 / 10"));
+  EXPECT_EQ(tg.win.lines, LuckRescueLines(" 1", " 1939 / 10"));
   EXPECT_EQ(tg.win.seaPictureBoxes, std::vector<int>{0});
   EXPECT_EQ(tg.s.patrol.RoutePos, 0);
-  EXPECT_EQ(tg.s.enc.Stage, 0);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
   EXPECT_TRUE(tg.win.boxes.empty());
 }
 

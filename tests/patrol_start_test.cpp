@@ -94,11 +94,9 @@ TEST(NewPatrol, ResetsTheBoatAndKeepsTheRest) {
   TestGame tg;
   auto& s = tg.s;
   auto& b = s.boat;
-  for (int i = 0; i < kMiscCount; ++i) {
-    SystemFlags f = MiscSystem(b, i);
-    if (!f.ok) continue;
-    *f.ok = false;
-    *f.nofixed = true;
+  for (const ShipSystem& sys : kShipSystems) {
+    b.*sys.ok = false;
+    b.*sys.nofixed = true;
   }
   for (int e = 1; e <= 4; ++e) b.EngineOk[e] = false, b.EngineNofixed[e] = true;
   b.HullDamage = 3;
@@ -113,7 +111,22 @@ TEST(NewPatrol, ResetsTheBoatAndKeepsTheRest) {
   s.arms.ElectricTorpedoes = 1;
   s.arms.AftReload = "";
   s.arms.GunAmmo = 2;
-  s.enc = {4, "C", true, 3, true, 3, 1, true, 2, 5, 1, true, true, true, true, false};
+  s.enc = {EncounterStage::Detected,
+           "C",
+           true,
+           3,
+           true,
+           3,
+           1,
+           true,
+           2,
+           5,
+           1,
+           true,
+           true,
+           true,
+           true,
+           false};
   s.targets[1].ShipName = "Glen Orchy";
   s.captain = {2, 1, 12345, 1};
   s.campaign = {1940, 5, 8, 2};
@@ -121,11 +134,9 @@ TEST(NewPatrol, ResetsTheBoatAndKeepsTheRest) {
   tg.rng.Dice({6, 6});
   NewPatrol(tg.g);
 
-  for (int i = 0; i < kMiscCount; ++i) {
-    SystemFlags f = MiscSystem(b, i);
-    if (!f.ok) continue;
-    EXPECT_TRUE(*f.ok) << i;
-    EXPECT_FALSE(*f.nofixed) << i;
+  for (const ShipSystem& sys : kShipSystems) {
+    EXPECT_TRUE(b.*sys.ok) << sys.caption;
+    EXPECT_FALSE(b.*sys.nofixed) << sys.caption;
   }
   for (int e = 1; e <= 4; ++e) EXPECT_TRUE(b.EngineOk[e] && !b.EngineNofixed[e]) << e;
   EXPECT_FALSE(s.patrol.PatrolCancelled || s.patrol.WarshipSunk || s.patrol.GoodTorpedoes ||
@@ -139,7 +150,7 @@ TEST(NewPatrol, ResetsTheBoatAndKeepsTheRest) {
   EXPECT_EQ(s.arms.GunAmmo, 10);
   EXPECT_EQ((std::array<std::string, 6>{"", "E", "S", "", "E", "S"}), s.arms.TubeLoad);
   EXPECT_EQ((std::array<int, 6>{0, 2, 1, 0, 3, 4}), s.arms.TubeTarget);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(s.enc.ContactType, "");
   EXPECT_EQ(s.enc.Depth, 1);
   EXPECT_EQ(s.enc.Range, 2);

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "luck_rescue.h"
 #include "test_game.h"
 
 namespace {
@@ -50,7 +52,7 @@ TEST(Move, HeaderReplacesTheBoxAfterTheEarlySteps) {
   EXPECT_EQ(s.targets[2].ShipName, "");
   EXPECT_EQ(s.enc.ContactType, " ");
   EXPECT_FALSE(s.enc.Daytime);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(tg.win.seaPictureBoxes, (std::vector<int>{1}));
   EXPECT_EQ(tg.rng.Left(), 0u);
 }
@@ -126,46 +128,56 @@ TEST(Move, HalfStepsRollTheSameBoxTwice) {
   EXPECT_EQ(tg.win.seaPictureBoxes, (std::vector<int>{2, 2}));
 }
 
-// A doctor above wound 1 lets every heavily wounded man die, himself too.
+// A doctor above wound 1 lets every heavily wounded man die, himself too; a
+// lightly wounded doctor still saves them.
 TEST(Move, DoctorRule) {
-  TestGame tg;
-  auto& w = tg.s.crew.CrewWounds;
-  w[kDoctor] = 2;
-  w[kCaptain] = 3;
-  w[7] = 1;
-  w[8] = 4;
-  tg.rng.Face(12, 5).Die(1);
-  CMD_Move_Click(tg.g);
-  EXPECT_EQ(w[kCaptain], 5);
-  EXPECT_EQ(w[kDoctor], 5);
-  EXPECT_EQ(w[7], 1);
-  EXPECT_EQ(w[8], 5);
-  EXPECT_EQ(w[kAgent], 0);
-  EXPECT_EQ(tg.win.lines, (Lines{"Все спокойно"}));
+  struct Case {
+    int doctor;
+    std::array<int, 11> after;
+  };
+  const Case cases[] = {
+      {2, {0, 5, 0, 0, 0, 0, 5, 1, 5, 0, 0}},
+      {1, {0, 3, 0, 0, 0, 0, 1, 1, 4, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("doctor's wound " + std::to_string(c.doctor));
+    TestGame tg;
+    auto& w = tg.s.crew.CrewWounds;
+    w[kDoctor] = c.doctor;
+    w[kCaptain] = 3;
+    w[7] = 1;
+    w[8] = 4;
+    tg.rng.Face(12, 5).Die(1);
+    CMD_Move_Click(tg.g);
+    EXPECT_EQ(w, c.after);
+    EXPECT_EQ(tg.win.lines, (Lines{"Все спокойно"}));
+  }
 }
 
 // Every contact letter: its stage, its line and the encounter fields reset.
 TEST(Move, EncounterLetters) {
+  using enum EncounterStage;
   struct Case {
     int patrol;
     float pos;  // before the move
     int roll;
     const char* letter;
-    int stage;
+    EncounterStage stage;
     Lines lines;
   };
   const std::vector<Case> cases = {
-      {1, 0, 2, "A", 9, {"Замечен самолет"}},
-      {1, 2, 3, "S", 1, {"Замечен вражеский корабль"}},
-      {4, 4, 9, "T", 1, {"Замечен вражеский танкер"}},
-      {2, 2, 6, "E", 1, {"Замечен вражеский корабль с эскортом"}},
-      {1, 2, 6, "C", 1, {"Замечен вражеский конвой"}},
-      {4, 5, 8, "2", 1, {"Замечен вражеский конвой"}},
-      {4, 5, 5, "R", 1, {"Замечен вражеский конвой с эскортом"}},
-      {1, 2, 2, "O", 1, {"Замечен вражеский флот"}},
-      {1, 1, 5, " ", 0, {"Все спокойно"}},
-      {3, 2, 5, " ", 0, {"Все спокойно", "Агент высажен"}},        // mission box
-      {4, 4, 5, "R", 1, {"Замечен вражеский конвой с эскортом"}},  // a mission box with a contact
+      {1, 0, 2, "A", Aircraft, {"Замечен самолет"}},
+      {1, 2, 3, "S", Contact, {"Замечен вражеский корабль"}},
+      {4, 4, 9, "T", Contact, {"Замечен вражеский танкер"}},
+      {2, 2, 6, "E", Contact, {"Замечен вражеский корабль с эскортом"}},
+      {1, 2, 6, "C", Contact, {"Замечен вражеский конвой"}},
+      {4, 5, 8, "2", Contact, {"Замечен вражеский конвой"}},
+      {4, 5, 5, "R", Contact, {"Замечен вражеский конвой с эскортом"}},
+      {1, 2, 2, "O", Contact, {"Замечен вражеский флот"}},
+      {1, 1, 5, " ", Cruising, {"Все спокойно"}},
+      {3, 2, 5, " ", Cruising, {"Все спокойно", "Агент высажен"}},       // mission box
+      {4, 4, 5, "R", Contact, {"Замечен вражеский конвой с эскортом"}},  // a mission box with a
+                                                                         // contact
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("letter '") + c.letter + "' patrol " + std::to_string(c.patrol));
@@ -175,7 +187,7 @@ TEST(Move, EncounterLetters) {
     e.Escort = e.Detected = true;
     e.Depth = 2;
     tg.rng.Face(12, c.roll).Die(3);  // day
-    if (c.stage == 9) tg.rng.Die(6);
+    if (c.stage == Aircraft) tg.rng.Die(6);
     CMD_Move_Click(tg.g);
     EXPECT_EQ(e.ContactType, c.letter);
     EXPECT_EQ(e.Stage, c.stage);
@@ -184,7 +196,7 @@ TEST(Move, EncounterLetters) {
     EXPECT_FALSE(e.Escort);
     EXPECT_FALSE(e.Detected);
     EXPECT_EQ(e.Depth, 1);
-    EXPECT_EQ(e.EnemyLevel, c.stage == 9 ? 3 : 0);
+    EXPECT_EQ(e.EnemyLevel, c.stage == Aircraft ? 3 : 0);
     EXPECT_EQ(tg.win.seaPictureBoxes, (std::vector<int>{static_cast<int>(c.pos) + 1}));
     EXPECT_EQ(tg.rng.Left(), 0u);
   }
@@ -198,7 +210,7 @@ TEST(Move, TwelveAfterTheRandomEventIsAnEncounter) {
   tg.rng.Face(12, 12).Die(5);
   CMD_Move_Click(tg.g);
   EXPECT_EQ(tg.s.enc.ContactType, "C");
-  EXPECT_EQ(tg.s.enc.Stage, 1);
+  EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Contact);
 }
 
 // Each row of the random-event table: its lines and its effect. No day roll,
@@ -277,7 +289,7 @@ TEST(Move, RandomEvents) {
        {"Разведка Люфтваффе доложила о вражеском корабле"},
        [](const GameState& s) {
          EXPECT_EQ(s.enc.ContactType, "S");
-         EXPECT_EQ(s.enc.Stage, 1);
+         EXPECT_EQ(s.enc.Stage, EncounterStage::Contact);
          EXPECT_TRUE(s.enc.Escort);
          EXPECT_EQ(s.enc.Depth, 2);
        }},
@@ -313,7 +325,7 @@ TEST(Move, RandomEvents) {
     EXPECT_TRUE(s.enc.Daytime);
     EXPECT_EQ(tg.win.seaPictures, 0);
     if (std::string(c.name).rfind("air reconnaissance", 0) != 0) {
-      EXPECT_EQ(s.enc.Stage, 0);
+      EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
       EXPECT_EQ(s.enc.ContactType, "");
     }
     c.check(s);
@@ -330,7 +342,7 @@ TEST(Move, ReconnaissanceFailsOffNorthAmericaAndInTheMediterranean) {
     tg.rng.Face(12, 12).Dice({4, 4});
     CMD_Move_Click(tg.g);
     EXPECT_TRUE(tg.win.lines.empty());
-    EXPECT_EQ(tg.s.enc.Stage, 0);
+    EXPECT_EQ(tg.s.enc.Stage, EncounterStage::Cruising);
     EXPECT_EQ(tg.s.enc.ContactType, "");
     EXPECT_TRUE(tg.s.patrol.RandomEventDone);
   }
@@ -341,7 +353,7 @@ TEST(Move, TowedHomeByTheLossTestStepsOutAgain) {
   TestGame tg;
   auto& s = tg.s;
   PlaceBoat(tg, 1, 1);
-  s.enc.Stage = 0;
+  s.enc.Stage = EncounterStage::Cruising;
   s.boat.Flooding = 8;
   tg.rng.Face(12, 5).Die(1);
   CMD_Move_Click(tg.g);
@@ -356,29 +368,32 @@ TEST(Move, TowedHomeByTheLossTestStepsOutAgain) {
 
 // "< Плыть": two back and one on with both diesels, one back and half on without.
 TEST(MoveBack, NetStepTowardsPort) {
-  {
+  struct Case {
+    float pos;
+    bool dieselOut;
+    float after;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {1, false, 1, {"Все спокойно"}},  // two back stop at port
+      {4, false, 3, {"Все спокойно"}},
+      {1, true, 0, {"Конец похода", "Вам назначен патруль:Атлантика"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.pos << (c.dieselOut ? ", a diesel out" : ""));
     TestGame tg;
-    PlaceBoat(tg, 1, 1);
-    tg.rng.Face(12, 5).Die(1);
+    PlaceBoat(tg, 1, c.pos);
+    tg.s.boat.EngineOk[3] = !c.dieselOut;
+    // At sea a quiet box by night; back in port the next patrol's 2d6.
+    if (c.after > 0) {
+      tg.rng.Face(12, 5).Die(1);
+    } else {
+      tg.rng.Dice({6, 6});
+    }
     CMD_MoveBack1_Click(tg.g);
-    EXPECT_EQ(tg.s.patrol.RoutePos, 1.0f);
-    EXPECT_EQ(tg.win.lines, (Lines{"Все спокойно"}));
-  }
-  {
-    TestGame tg;
-    PlaceBoat(tg, 1, 4);
-    tg.rng.Face(12, 5).Die(1);
-    CMD_MoveBack1_Click(tg.g);
-    EXPECT_EQ(tg.s.patrol.RoutePos, 3.0f);
-  }
-  {
-    TestGame tg;
-    PlaceBoat(tg, 1, 1);
-    tg.s.boat.EngineOk[3] = false;
-    tg.rng.Dice({6, 6});
-    CMD_MoveBack1_Click(tg.g);
-    EXPECT_EQ(tg.s.patrol.RoutePos, 0.0f);
-    EXPECT_EQ(tg.win.lines, (Lines{"Конец похода", "Вам назначен патруль:Атлантика"}));
+    EXPECT_EQ(tg.s.patrol.RoutePos, c.after);
+    EXPECT_EQ(tg.win.lines, c.lines);
+    EXPECT_EQ(tg.rng.Left(), 0u);
   }
 }
 
@@ -408,10 +423,9 @@ TEST(Move, LuckRescueInTheLossTestThenSailsOn) {
   auto& s = tg.s;
   PlaceBoat(tg, 1, 3);
   s.boat.HullDamage = 8;
-  s.captain.Luck = 1;
   s.campaign.PortMonths = 3;
-  // The rescue's patrol; a 4-month refit and its patrol; then box 1, quiet.
-  tg.rng.Dice({6, 6, 6, 6}).Face(12, 5).Die(1);
+  ScriptLuckRescue(tg);       // a 4-month refit
+  tg.rng.Face(12, 5).Die(1);  // then box 1, quiet
   CMD_Move_Click(tg.g);
   EXPECT_EQ(s.captain.Luck, 0);
   EXPECT_EQ(s.boat.HullDamage, 0);
@@ -431,14 +445,14 @@ TEST(Move, LuckRescueInTheAirAttackSpendsTheNewPatrolsEvent) {
   auto& s = tg.s;
   PlaceBoat(tg, 1, 1);
   s.boat.HydrophoneOk = false;  // +1: an attack roll of 13 sinks the boat
-  s.captain.Luck = 1;
   s.campaign.PortMonths = 3;
-  tg.rng.Face(12, 12).Dice({1, 2, 6, 6, 2, 3, 2, 3});
+  tg.rng.Face(12, 12).Dice({1, 2, 6, 6});  // the air attack; 12 + 1 sinks the boat
+  ScriptLuckRescue(tg, {2, 3}, {2, 3});
   CMD_Move_Click(tg.g);
   EXPECT_EQ(s.patrol.PatrolIdx, 3);
   EXPECT_EQ(s.patrol.RoutePos, 0.0f);
   EXPECT_TRUE(s.patrol.RandomEventDone);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(tg.win.lines.back(), "Враг не нанес повреждений");
   EXPECT_EQ(tg.rng.Left(), 0u);
 }

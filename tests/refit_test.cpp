@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "test_game.h"
 #include "text_forms.h"
 
@@ -64,11 +69,7 @@ TEST(Refit, RepairMonths) {
     InPort tg(2);
     auto& b = tg.s.boat;
     b.HullDamage = c.hull;
-    int out = 0;
-    for (int i = 0; i < kMiscCount && out < c.systemsOut; ++i) {
-      SystemFlags f = MiscSystem(b, i);
-      if (f.ok) *f.ok = false, ++out;
-    }
+    for (int i = 0; i < c.systemsOut; ++i) b.*kShipSystems[i].ok = false;
     for (int e = 1; e <= c.enginesOut; ++e) b.EngineOk[e] = false, b.EngineNofixed[e] = true;
     tg.NextPatrol();
     CMD_Fix_Click(tg.g);
@@ -121,6 +122,28 @@ TEST(Refit, Medals) {
   const Case cases[] = {
       {13, 100000, 0, false, {}, 0},
       {13, 100001, 0, false, {"Капитан получил KC"}, 1},
+      {13, 175000, 0, false, {"Капитан получил KC"}, 1},
+      {13, 175001, 0, false, {"Капитан получил KC", "Капитан получил KC+O"}, 2},
+      {13, 250000, 0, false, {"Капитан получил KC", "Капитан получил KC+O"}, 2},
+      {13,
+       250001,
+       0,
+       false,
+       {"Капитан получил KC", "Капитан получил KC+O", "Капитан получил KC+O+S"},
+       3},
+      {13,
+       300000,
+       0,
+       false,
+       {"Капитан получил KC", "Капитан получил KC+O", "Капитан получил KC+O+S"},
+       3},
+      {13,
+       300001,
+       0,
+       false,
+       {"Капитан получил KC", "Капитан получил KC+O", "Капитан получил KC+O+S",
+        "Капитан получил KC+O+S&D"},
+       4},
       {12, 300001, 0, false, {}, 0},
       {13,
        260000,
@@ -153,67 +176,81 @@ TEST(Refit, Medals) {
 }
 
 // Every third refit: the first officer may leave, the second may step up, and
-// one more die makes an expert or raises the crew level.
+// one more die makes an expert or raises the crew level, to at most 4.
 TEST(Refit, OfficersAndCrewEveryThirdRefit) {
   struct Case {
-    int refitsBefore, leaveDie, expertDie;
-    int wantExpertSlot;  // 0: the crew level rises
+    int refitsBefore;
+    std::vector<int> dice;  // the leaving die and the expert die, when the step falls due
+    int levelBefore;
+    int wantExpertSlot;  // 0: nobody
+    int wantLevel;
   };
   const Case cases[] = {
-      {2, 1, 1, kEngineer},      {2, 1, 2, kDoctor}, {2, 1, 3, kFirstOfficer},
-      {5, 1, 4, kSecondOfficer}, {2, 1, 5, 0},       {2, 1, 6, 0},
+      {2, {1, 1}, 2, kEngineer, 2},
+      {2, {1, 2}, 2, kDoctor, 2},
+      {2, {1, 3}, 2, kFirstOfficer, 2},
+      {5, {1, 4}, 2, kSecondOfficer, 2},
+      {2, {1, 5}, 2, 0, 3},
+      {2, {1, 6}, 2, 0, 3},
+      {2, {1, 5}, 4, 0, 4},  // no level above 4
+      {0, {}, 2, 0, 2},      // the first refit
+      {3, {}, 4, 0, 4},      // the fourth
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "refits before " << c.refitsBefore << ", dice "
+                                    << testing::PrintToString(c.dice));
     InPort tg(2);
     tg.s.campaign.RefitCount = c.refitsBefore;
-    tg.rng.Dice({c.leaveDie, c.expertDie});
+    tg.s.crew.CrewLevel = c.levelBefore;
+    for (int d : c.dice) tg.rng.Die(d);
     tg.NextPatrol();
     CMD_Fix_Click(tg.g);
     for (int slot = 1; slot <= 10; ++slot) {
-      EXPECT_EQ(tg.s.crew.CrewExpert[slot], slot == c.wantExpertSlot ? 1 : 0) << c.expertDie;
+      EXPECT_EQ(tg.s.crew.CrewExpert[slot], slot == c.wantExpertSlot ? 1 : 0) << slot;
     }
-    EXPECT_EQ(tg.s.crew.CrewLevel, c.wantExpertSlot == 0 ? 3 : 2) << c.expertDie;
+    EXPECT_EQ(tg.s.crew.CrewLevel, c.wantLevel);
+    EXPECT_EQ(tg.rng.Left(), 0u);
   }
-
-  InPort top(2);  // no level above 4, and no step at the first two refits
-  top.s.crew.CrewLevel = 4;
-  top.s.campaign.RefitCount = 2;
-  top.rng.Dice({1, 5});
-  top.NextPatrol();
-  CMD_Fix_Click(top.g);
-  EXPECT_EQ(top.s.crew.CrewLevel, 4);
-  top.s.campaign.PortMonths = 1;
-  top.NextPatrol();
-  CMD_Fix_Click(top.g);
-  EXPECT_EQ(top.rng.Left(), 0u);
 }
 
 TEST(Refit, FirstOfficerLeavesAndSecondStepsUp) {
-  InPort tg(2);
-  auto& crew = tg.s.crew;
-  tg.s.campaign.RefitCount = 2;
-  crew.CrewExpert[kFirstOfficer] = 1;
-  tg.rng.Dice({6, 5});
-  tg.NextPatrol();
-  CMD_Fix_Click(tg.g);
-  EXPECT_TRUE(tg.Said("Ваш 1 офицер стал капитаном и переведен на другую подлодку"));
-  EXPECT_EQ(crew.CrewExpert[kFirstOfficer], 0);
-
-  InPort dead(2);
-  auto& c2 = dead.s.crew;
-  dead.s.campaign.RefitCount = 5;
-  c2.CrewExpert[kSecondOfficer] = 1;
-  c2.CrewWounds[kFirstOfficer] = 5;
-  c2.CrewWounds[kSecondOfficer] = 3;
-  // No first-officer expert to leave on the 6; the second steps up, which
-  // also clears both officers' wounds, so no healing die is rolled.
-  dead.rng.Dice({6, 6});
-  dead.NextPatrol();
-  CMD_Fix_Click(dead.g);
-  EXPECT_TRUE(dead.Said("Ваш 2 офицер стал 1 офицером экспертом"));
-  EXPECT_EQ(c2.CrewExpert[kFirstOfficer], 1);
-  EXPECT_EQ(c2.CrewExpert[kSecondOfficer], 1);
-  EXPECT_EQ(dead.rng.Left(), 0u);
+  struct Case {
+    const char* line;
+    int refitsBefore;
+    std::vector<int> dice;
+    std::function<void(Crew&)> setUp;
+    std::array<int, 11> expertsAfter;
+  };
+  const Case cases[] = {
+      {"Ваш 1 офицер стал капитаном и переведен на другую подлодку",
+       2,
+       {6, 5},
+       [](Crew& crew) { crew.CrewExpert[kFirstOfficer] = 1; },
+       {}},
+      // No first-officer expert to leave on the 6; the second steps up, which
+      // also clears both officers' wounds, so no healing die is rolled.
+      {"Ваш 2 офицер стал 1 офицером экспертом",
+       5,
+       {6, 6},
+       [](Crew& crew) {
+         crew.CrewExpert[kSecondOfficer] = 1;
+         crew.CrewWounds[kFirstOfficer] = 5;
+         crew.CrewWounds[kSecondOfficer] = 3;
+       },
+       {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    InPort tg(2);
+    tg.s.campaign.RefitCount = c.refitsBefore;
+    c.setUp(tg.s.crew);
+    for (int d : c.dice) tg.rng.Die(d);
+    tg.NextPatrol();
+    CMD_Fix_Click(tg.g);
+    EXPECT_TRUE(tg.Said(c.line));
+    EXPECT_EQ(tg.s.crew.CrewExpert, c.expertsAfter);
+    EXPECT_EQ(tg.rng.Left(), 0u);
+  }
 }
 
 // The heavily wounded lose their expertise when the die beats the repair
@@ -244,62 +281,84 @@ TEST(Refit, HealingAndExpertise) {
 // A refit that ends in June 1943 or later in that year ends the career; 1944's
 // first months do not.
 TEST(Refit, EndOfTheWar) {
-  InPort tg(2);
-  tg.s.campaign.Year = 1943;
-  tg.s.campaign.Month = 5;
-  tg.s.captain.TotalTonnage = 75000;
-  try {
-    CMD_Fix_Click(tg.g);
-    ADD_FAILURE() << "the war went on";
-  } catch (const CareerOver& over) {
-    EXPECT_EQ(over.message,
-              "Ваш патруль окончен.\r\nОбщий тоннаж потопленных кораблей:  75000 тонн\r\n"
-              "Вы выполнили свой долг перед нацией, но не более");
+  struct Case {
+    int year, month;
+    bool over;
+    int monthAfter;
+  };
+  const Case cases[] = {{1943, 5, true, 6}, {1944, 4, false, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.year << "/" << c.month);
+    InPort tg(2);
+    tg.s.campaign.Year = c.year;
+    tg.s.campaign.Month = c.month;
+    tg.s.captain.TotalTonnage = 75000;
+    if (c.over) {
+      try {
+        CMD_Fix_Click(tg.g);
+        ADD_FAILURE() << "the war went on";
+      } catch (const CareerOver& over) {
+        EXPECT_EQ(over.message,
+                  "Ваш патруль окончен.\r\nОбщий тоннаж потопленных кораблей:  75000 тонн\r\n"
+                  "Вы выполнили свой долг перед нацией, но не более");
+      }
+    } else {
+      tg.rng.Dice({2, 3});
+      CMD_Fix_Click(tg.g);
+      EXPECT_TRUE(tg.win.boxes.empty());
+    }
+    EXPECT_EQ(tg.s.campaign.Month, c.monthAfter);
+    EXPECT_EQ(tg.rng.Left(), 0u);
   }
-
-  InPort later(2);
-  later.s.campaign.Year = 1944;
-  later.s.campaign.Month = 4;
-  later.rng.Dice({2, 3});
-  CMD_Fix_Click(later.g);
-  EXPECT_EQ(later.s.campaign.Month, 5);
-  EXPECT_TRUE(later.win.boxes.empty());
 }
 
 // With a luck point a nested refit runs; when its month reaches January the
-// career goes on and the outer refit finishes.
+// career goes on and the outer refit finishes. In May a single luck point buys
+// a month that is still in 1943.
 TEST(Refit, LuckBuysANestedRefit) {
-  InPort tg(2);
-  tg.s.campaign.Year = 1943;
-  tg.s.campaign.Month = 11;
-  tg.s.captain.Luck = 1;
-  tg.rng.Dice({6, 6, 6, 6, 6, 6});  // rescue, nested refit and outer refit patrols
-  CMD_Fix_Click(tg.g);
-  EXPECT_EQ(tg.s.captain.Luck, 0);
-  EXPECT_EQ(tg.s.campaign.RefitCount, 2);
-  EXPECT_EQ(tg.s.campaign.Year, 1944);
-  EXPECT_EQ(tg.s.campaign.Month, 1);
-  EXPECT_EQ(tg.win.lines, (std::vector<std::string>{
-                              "Требует ремонта  0 модулей",
-                              "Ремонт подлодки займет 1 мес.",
-                              "Капитану повезло, его спасли от гибели!",
-                              "Вам назначен патруль:Атлантика",
-                              "Требует ремонта  0 модулей",
-                              "Ремонт подлодки займет 1 мес.",
-                              "Вам назначен патруль:Атлантика",
-                              "Ремонт окончен в  1944 / 1",
-                              "Вам назначен патруль:Атлантика",
-                              "Ремонт окончен в  1944 / 1",
-                          }));
-  EXPECT_EQ(tg.rng.Left(), 0u);
-
-  // In May a single luck point buys a month that is still in 1943.
-  InPort spent(2);
-  spent.s.campaign.Year = 1943;
-  spent.s.campaign.Month = 5;
-  spent.s.captain.Luck = 1;
-  spent.rng.Dice({6, 6});
-  EXPECT_THROW(CMD_Fix_Click(spent.g), CareerOver);
-  EXPECT_EQ(spent.s.campaign.Month, 7);
-  EXPECT_EQ(spent.s.campaign.RefitCount, 2);
+  const std::vector<std::string> refitOfAMonth = {"Требует ремонта  0 модулей",
+                                                  "Ремонт подлодки займет 1 мес."};
+  const std::string rescued = "Капитану повезло, его спасли от гибели!";
+  const std::string patrol = "Вам назначен патруль:Атлантика";
+  struct Case {
+    int month;
+    int patrols;  // 2d6 of 12 each: the rescue's, the nested and the outer refit's
+    bool over;
+    int yearAfter, monthAfter;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {11,
+       3,
+       false,
+       1944,
+       1,
+       {refitOfAMonth[0], refitOfAMonth[1], rescued, patrol, refitOfAMonth[0], refitOfAMonth[1],
+        patrol, "Ремонт окончен в  1944 / 1", patrol, "Ремонт окончен в  1944 / 1"}},
+      {5,
+       1,
+       true,
+       1943,
+       7,
+       {refitOfAMonth[0], refitOfAMonth[1], rescued, patrol, refitOfAMonth[0], refitOfAMonth[1]}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "1943/" << c.month);
+    InPort tg(2);
+    tg.s.campaign.Year = 1943;
+    tg.s.campaign.Month = c.month;
+    tg.s.captain.Luck = 1;
+    for (int i = 0; i < c.patrols; ++i) tg.NextPatrol();
+    if (c.over) {
+      EXPECT_THROW(CMD_Fix_Click(tg.g), CareerOver);
+    } else {
+      CMD_Fix_Click(tg.g);
+    }
+    EXPECT_EQ(tg.s.captain.Luck, 0);
+    EXPECT_EQ(tg.s.campaign.RefitCount, 2);
+    EXPECT_EQ(tg.s.campaign.Year, c.yearAfter);
+    EXPECT_EQ(tg.s.campaign.Month, c.monthAfter);
+    EXPECT_EQ(tg.win.lines, c.lines);
+    EXPECT_EQ(tg.rng.Left(), 0u);
+  }
 }

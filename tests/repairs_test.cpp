@@ -54,7 +54,7 @@ TEST(LabelRule, UpdateRepairMarkersCoversEverySystemAndEngine) {
 struct RepairGame : TestGame {
   RepairGame() {
     win.Attach(nullptr);  // a bare refresh, so the attempt must clear its own marker
-    s.enc.Stage = 0;
+    s.enc.Stage = EncounterStage::Cruising;
   }
   void KnockOutSystem(int index) {
     *MiscSystem(s.boat, index).ok = false;
@@ -170,9 +170,11 @@ TEST(Repair, BatteriesBeyondRepairFailEvenWithSparePart) {
   EXPECT_EQ(tg.s.patrol.SpareParts, 0);
 }
 
-TEST(Repair, AllowedOnlyAtStagesZeroTwoAndFive) {
-  for (int stage : {0, 1, 2, 3, 4, 5, 9}) {
-    const bool allowed = stage == 0 || stage == 2 || stage == 5;
+TEST(Repair, AllowedOnlyCruisingSightedAndAfterARound) {
+  using enum EncounterStage;
+  for (EncounterStage stage :
+       {Cruising, Contact, Sighted, Attack, Detected, AfterRound, Aircraft}) {
+    const bool allowed = stage == Cruising || stage == Sighted || stage == AfterRound;
     RepairGame tg;
     tg.s.enc.Stage = stage;
     tg.KnockOutSystem(kMiscGun);
@@ -180,7 +182,7 @@ TEST(Repair, AllowedOnlyAtStagesZeroTwoAndFive) {
     if (allowed) tg.rng.Dice({1, 1});
     LB_Misc_Click(tg.g, kMiscGun);
     LB_Engine_Click(tg.g, 2);
-    SCOPED_TRACE(testing::Message() << "stage " << stage);
+    SCOPED_TRACE(testing::Message() << "stage " << static_cast<int>(stage));
     EXPECT_EQ(tg.rng.Left(), 0u);
     EXPECT_EQ(tg.s.boat.GunOk, allowed);
     EXPECT_EQ(tg.s.boat.EngineOk[2], allowed);

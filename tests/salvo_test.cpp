@@ -17,7 +17,7 @@ using Lines = std::vector<std::string>;
 struct SalvoGame : TestGame {
   SalvoGame() {
     win.emulateBars = false;
-    s.enc.Stage = 3;
+    s.enc.Stage = EncounterStage::Attack;
     s.enc.Daytime = true;
     s.enc.Depth = 2;
     s.enc.Range = 2;

@@ -5,27 +5,16 @@
 #include "test_game.h"
 #include "text_forms.h"
 
+// The draws the script makes for a face come back from the die as that face.
 TEST(Dice, ScriptedFacesComeBackAsScripted) {
+  struct Case {
+    int faces, face;
+  };
+  const Case cases[] = {{6, 1}, {6, 6}, {6, 3}, {12, 2}, {12, 12}, {300, 300}, {1, 1}};
   TestGame tg;
-  tg.rng.Dice({1, 6, 3}).Face(12, 2).Face(12, 12).Face(300, 300).Face(1, 1);
-  EXPECT_EQ(Roll(tg.g, 6), 1);
-  EXPECT_EQ(Roll(tg.g, 6), 6);
-  EXPECT_EQ(Roll(tg.g, 6), 3);
-  EXPECT_EQ(Roll(tg.g, 12), 2);
-  EXPECT_EQ(Roll(tg.g, 12), 12);
-  EXPECT_EQ(Roll(tg.g, 300), 300);
-  EXPECT_EQ(Roll(tg.g, 1), 1);
-}
-
-TEST(Dice, EdgeDrawsStayInRange) {
-  TestGame tg;
-  const float justBelowOne = 1.0f - 1.0f / 16777216.0f;
-  tg.rng.U(0.0f).U(justBelowOne).U(0.0f).U(justBelowOne).U(justBelowOne);
-  EXPECT_EQ(Roll(tg.g, 6), 1);
-  EXPECT_EQ(Roll(tg.g, 6), 6);
-  EXPECT_EQ(Roll(tg.g, 12), 2);
-  EXPECT_EQ(Roll(tg.g, 12), 12);
-  EXPECT_EQ(Roll(tg.g, 350), 350);
+  for (const Case& c : cases) tg.rng.Face(c.faces, c.face);
+  for (const Case& c : cases) EXPECT_EQ(Roll(tg.g, c.faces), c.face) << c.faces;
+  EXPECT_EQ(tg.rng.Left(), 0u);
 }
 
 TEST(TextForms, SignedAndPlain) {

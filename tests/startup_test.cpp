@@ -6,6 +6,8 @@
 #include "game.h"
 #include "recording_window.h"
 #include "scripted_random.h"
+#include "test_game.h"
+#include "text_forms.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ TEST(FormLoad, StepsInOrderAndTheStateAtStart) {
   EXPECT_EQ(s.crew.CrewWounds, (std::array<int, 11>{}));
   EXPECT_EQ(s.patrol.PatrolIdx, 5);
   EXPECT_EQ(s.patrol.RoutePos, 0.0f);
-  EXPECT_EQ(s.enc.Stage, 0);
+  EXPECT_EQ(s.enc.Stage, EncounterStage::Cruising);
   EXPECT_EQ(s.enc.Range, 2);
   EXPECT_EQ(s.enc.Depth, 1);
   EXPECT_FALSE(s.enc.Daytime);
@@ -79,6 +81,29 @@ TEST(FormLoad, StepsInOrderAndTheStateAtStart) {
   EXPECT_TRUE(s.boat.PeriscopeOk && s.boat.AftTubeOk && s.boat.EngineOk[1] && s.boat.EngineOk[4]);
   EXPECT_EQ(f.g.t.RankNames[1], "OLT ZS");
   EXPECT_EQ(f.g.t.RouteLength(4), 10);
+  EXPECT_EQ(f.rng.Left(), 0u);
+}
+
+// The rules tests start from the state that the load handler leaves, the ship
+// list apart (theirs is a small one of every kind).
+TEST(FormLoad, TheTestFixtureStartsWhereTheLoadHandlerLeaves) {
+  Fresh f;
+  f.g.ProgramFolder = "../data";
+  f.rng.Dice({6, 6});  // patrol 1, as the fixture's
+  Form_Load(f.g);
+  const TestGame tg;
+  const GameState& loaded = f.g.s;
+  const GameState& fixture = tg.s;
+  EXPECT_TRUE(loaded.campaign == fixture.campaign);
+  EXPECT_TRUE(loaded.captain == fixture.captain);
+  EXPECT_TRUE(loaded.patrol == fixture.patrol);
+  EXPECT_TRUE(loaded.boat == fixture.boat);
+  EXPECT_TRUE(loaded.crew == fixture.crew);
+  EXPECT_TRUE(loaded.arms == fixture.arms);
+  EXPECT_TRUE(loaded.enc == fixture.enc);
+  EXPECT_TRUE(loaded.targets == fixture.targets);
+  EXPECT_TRUE(loaded.journal == fixture.journal);
+  EXPECT_TRUE(EndsWith(tg.win.text, f.win.text)) << f.win.text;
   EXPECT_EQ(f.rng.Left(), 0u);
 }
 

@@ -121,6 +121,23 @@ TEST(Targets, HitsByKindAndTonnage) {
   }
 }
 
+// A kind drawn to the last ship comes back whole; the drawn ships of the
+// other kinds stay drawn.
+TEST_F(TargetsTest, UsedUpKindComesBackAloneInTheDraw) {
+  rng.Die(1).Face(12, 2);  // the small freighter of row 2
+  T1T4(tg.g, 1);
+  rng.Face(12, 7).Face(12, 8).Face(12, 9);
+  for (int i = 0; i < 3; ++i) T3(tg.g);  // every tanker
+  rng.Face(12, 2).Face(12, 8);           // row 2 is no tanker: the die rolls again
+  T3(tg.g);
+  rng.Die(1).Face(12, 2).Face(12, 3);  // nor drawable again as a small freighter
+  T1T4(tg.g, 1);
+  EXPECT_EQ(tg.win.lines, (Lines{"Малое грузовое судно Ласточка", "Танкер Oil Pioneer",
+                                 "Танкер Esso Lima", "Танкер San Demetrio", "Танкер Esso Lima",
+                                 "Малое грузовое судно Bristol Trader"}));
+  EXPECT_EQ(rng.Left(), 0u);
+}
+
 // T3, T5 and the short draws of T1T4 leave the slots above the ones they fill.
 TEST_F(TargetsTest, HigherSlotsLeftAsTheyAre) {
   for (int i = 1; i <= 4; ++i) Fill(s.targets[i], 2, 1, true);

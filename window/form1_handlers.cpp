@@ -15,9 +15,6 @@
 
 namespace {
 
-// The system labels in the order the blink visits them.
-constexpr int kMiscLabels[] = {0, 1, 2, 3, 8, 9, 10, 11, 12, 13};
-
 QColor ColourOf(RepairColour c) {
   switch (c) {
     case RepairColour::Green:
@@ -73,7 +70,7 @@ void Form1::ShowSystemLabels() {
 
 void Form1::Timer2_Timer() {
   const BoatCondition& b = g_.s.boat;
-  for (int i : kMiscLabels)
+  for (int i : kSystemLabels)
     Blink(LB_Misc[i], b.RepairPending.Misc[static_cast<size_t>(i)],
           miscPhase_[static_cast<size_t>(i)]);
   for (int e = 1; e <= 4; ++e)

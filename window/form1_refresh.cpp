@@ -23,11 +23,9 @@
 
 namespace {
 
-int WholeBox(float routePos) { return static_cast<int>(std::floor(routePos)); }
-
 int TorpedoCell(const std::string& load) {
-  if (load == "S") return 1;
-  if (load == "E") return 2;
+  if (load == TorpedoKind::Steam) return 1;
+  if (load == TorpedoKind::Electric) return 2;
   return 0;
 }
 
@@ -141,12 +139,13 @@ void Form1::ShowEncounter() {
       break;
   }
   // An aircraft's text replaces the escort's.
+  const bool aircraft = e.Stage == EncounterStage::Aircraft;
   std::string enemy;
   if (e.Escort) enemy = "Эскорт" + std::string(kCrLf) + level;
-  if (e.Stage == 9) enemy = "Самолет" + std::string(kCrLf) + level;
+  if (aircraft) enemy = "Самолет" + std::string(kCrLf) + level;
   Write(LB_Escort, enemy);
-  LB_Escort->SetBackColor(e.Escort || e.Stage == 9 ? colour::kRed : colour::kWhite);
-  Write(LB_Stage, "Стадия " + Signed(e.Stage));
+  LB_Escort->SetBackColor(e.Escort || aircraft ? colour::kRed : colour::kWhite);
+  Write(LB_Stage, "Стадия " + Signed(static_cast<int>(e.Stage)));
 }
 
 // Range, the two bars, shells and gun mode. Writing a bar with a new value
@@ -179,7 +178,7 @@ void Form1::ShowPatrolTrack() {
   const GameState& s = g_.s;
   int patrol = s.patrol.PatrolIdx;
   int boxes = g_.t.RouteLength(patrol);
-  int box = WholeBox(s.patrol.RoutePos);
+  int box = CurrentBox(s.patrol);
   for (int i = 1; i <= 10; ++i) {
     ClickLabel* l = LB_Patrol[i];
     if (i <= boxes) {
@@ -211,7 +210,7 @@ void Form1::ShowTargets() {
     std::string text;
     std::string hits;
     IMG_Ship[i]->SetPicture(PC_Ships->Cell(slot.ShipPic));
-    if (slot.ShipHits > 0 && s.enc.Stage > 0) {
+    if (slot.ShipHits > 0 && s.enc.Stage != EncounterStage::Cruising) {
       text = slot.ShipName + " (" + slot.ShipTonnage + " тонн)";
       hits = Plain(slot.ShipHits);
     }

@@ -9,7 +9,7 @@
 
 void Form1::ShowSeaPicture() {
   const std::string sep(1, static_cast<char>(std::filesystem::path::preferred_separator));
-  int b = static_cast<int>(std::floor(g_.s.patrol.RoutePos));
+  int b = CurrentBox(g_.s.patrol);
   std::string folder = g_.ProgramFolder + sep + "img" + sep;
   if (b == 0)
     picturePath_ = folder + "uboat0.jpg";

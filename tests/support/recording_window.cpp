@@ -17,7 +17,7 @@ void RecordingWindow::DebugTxt(const std::string& mess) {
 
 void RecordingWindow::ShowSeaPicture() {
   ++seaPictures;
-  if (game_) seaPictureBoxes.push_back(static_cast<int>(game_->s.patrol.RoutePos));
+  if (game_) seaPictureBoxes.push_back(CurrentBox(game_->s.patrol));
 }
 
 void RecordingWindow::SetMessageText(const std::string& t) { text = t; }

@@ -33,7 +33,6 @@ namespace {
 
 constexpr long long kDrawsPerStep = 1000000;
 constexpr size_t kRecentActions = 40;
-constexpr int kMiscLabels[] = {0, 1, 2, 3, 8, 9, 10, 11, 12, 13};
 
 bool Contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -212,7 +211,7 @@ SoakPlayer::SoakPlayer(unsigned seed) : gen_(seed), bold_(seed % 3 == 1), wary_(
 SoakAction SoakPlayer::Choose(const Game& g) {
   const GameState& s = g.s;
   const StageCommands c = CommandsFor(g);
-  const int stage = s.enc.Stage;
+  const EncounterStage stage = s.enc.Stage;
   options_.clear();
   total_ = 0;
   if (c.Move) Add({SoakAction::Kind::Move}, 4);
@@ -222,14 +221,17 @@ SoakAction SoakPlayer::Choose(const Game& g) {
   if (c.Attack) Add({SoakAction::Kind::Attack}, bold_ ? 8 : 4);
   if (c.TorpedoAttack) Add({SoakAction::Kind::TorpedoAttack}, Aimed(s) > 0 ? Aimed(s) : 0.3);
   if (c.NoAttack)
-    Add({SoakAction::Kind::NoAttack}, (stage == 2 ? 1 : 2.5) * (bold_ ? 0.4 : wary_ ? 2 : 1));
+    Add({SoakAction::Kind::NoAttack}, (stage == EncounterStage::Sighted ? 1 : 2.5) * (bold_   ? 0.4
+                                                                                      : wary_ ? 2
+                                                                                              : 1));
   if (c.Zenit) Add({SoakAction::Kind::Zenit}, 4);
   if (c.Gun) Add({SoakAction::Kind::Gun}, bold_ ? 4 : 1.5);
   if (c.Deep) Add({SoakAction::Kind::Deep}, bold_ ? 3 : 1);
   if (c.Chase) Add({SoakAction::Kind::Chase}, bold_ ? 6 : 2);
   if (c.Fix) Add({SoakAction::Kind::Fix}, wary_ ? 12 : 5);
-  Add({SoakAction::Kind::Tube, ChooseTube(s)}, stage == 3 ? 3 : 1);
-  Add({SoakAction::Kind::Aim, (ChooseAim(s) - 1) * 4 + ChooseSlot(s)}, stage == 3 ? 3 : 0.5);
+  Add({SoakAction::Kind::Tube, ChooseTube(s)}, stage == EncounterStage::Attack ? 3 : 1);
+  Add({SoakAction::Kind::Aim, (ChooseAim(s) - 1) * 4 + ChooseSlot(s)},
+      stage == EncounterStage::Attack ? 3 : 0.5);
   if (c.Squares) Add({SoakAction::Kind::Square, Pick(1, 6)}, s.enc.Maneuver == 0 ? 3 : 1);
   if (c.RangeBar) Add({SoakAction::Kind::RangeBar, Pick(1, 3)}, 0.5);
   if (c.DepthBar) Add({SoakAction::Kind::DepthBar, Pick(1, 3)}, 0.5);
@@ -301,13 +303,13 @@ int SoakPlayer::ChooseSlot(const GameState& s) {
 // A blinking label most of the time, any label now and then.
 void SoakPlayer::AddRepair(const GameState& s) {
   std::vector<SoakAction> pending;
-  for (int i : kMiscLabels)
+  for (int i : kSystemLabels)
     if (s.boat.RepairPending.Misc[i]) pending.push_back({SoakAction::Kind::Misc, i});
   for (int e = 1; e <= 4; ++e)
     if (s.boat.RepairPending.Engine[e]) pending.push_back({SoakAction::Kind::Engine, e});
   if (!pending.empty()) Add(pending[Pick(0, static_cast<int>(pending.size()) - 1)], 2);
   if (Pick(1, 2) == 1)
-    Add({SoakAction::Kind::Misc, kMiscLabels[Pick(0, 9)]}, 0.2);
+    Add({SoakAction::Kind::Misc, kSystemLabels[Pick(0, 9)]}, 0.2);
   else
     Add({SoakAction::Kind::Engine, Pick(1, 4)}, 0.2);
 }

@@ -20,7 +20,19 @@ double EntriesTonnage(const std::string& text) {
   return sum;
 }
 
-bool IsLoad(const std::string& load) { return load.empty() || load == "S" || load == "E"; }
+bool IsLoad(const std::string& load) {
+  return load == TorpedoKind::Empty || load == TorpedoKind::Steam || load == TorpedoKind::Electric;
+}
+
+// A letter that reports ships, which the periscope turns into targets.
+bool IsShipContact(const std::string& contact) {
+  using namespace ContactLetter;
+  for (const char* letter :
+       {Ship, Tanker, EscortedShip, TwoShips, EscortedTwoShips, Convoy, Warships}) {
+    if (contact == letter) return true;
+  }
+  return false;
+}
 
 // Hits a ship of this kind and tonnage needs when drawn.
 int FullHits(int pic, const std::string& tonnage) {
@@ -33,6 +45,21 @@ int FullHits(int pic, const std::string& tonnage) {
     default:
       return 5;
   }
+}
+
+// A stage the rules can set; the numbers between them are never used.
+bool IsNamedStage(EncounterStage st) {
+  switch (st) {
+    case EncounterStage::Cruising:
+    case EncounterStage::Contact:
+    case EncounterStage::Sighted:
+    case EncounterStage::Attack:
+    case EncounterStage::Detected:
+    case EncounterStage::AfterRound:
+    case EncounterStage::Aircraft:
+      return true;
+  }
+  return false;
 }
 
 struct Checker {
@@ -85,13 +112,13 @@ double JournalTonnage(const Game& g) {
 std::string BrokenInvariant(const Game& g) {
   const GameState& s = g.s;
   Checker c;
-  const int st = s.enc.Stage;
-  c.That(st == 9 || (st >= 0 && st <= 5), "Stage = " + std::to_string(st));
+  const EncounterStage st = s.enc.Stage;
+  c.That(IsNamedStage(st), "Stage = " + std::to_string(static_cast<int>(st)));
   const std::string& contact = s.enc.ContactType;
-  if (st == 1)
-    c.That(contact.size() == 1 && std::string("STE2RCO").find(contact) != std::string::npos,
-           "stage 1 with contact \"" + contact + "\"");
-  if (st == 9) c.That(contact == "A", "stage 9 with contact \"" + contact + "\"");
+  if (st == EncounterStage::Contact)
+    c.That(IsShipContact(contact), "contact stage with contact \"" + contact + "\"");
+  if (st == EncounterStage::Aircraft)
+    c.That(contact == ContactLetter::Aircraft, "aircraft stage with contact \"" + contact + "\"");
   c.That(IsUtf8(s.journal.LogText) && IsUtf8(s.journal.LogPending), "broken UTF-8 in the journal");
   c.Range("Month", s.campaign.Month, 1, 12);
   c.Range("Year", s.campaign.Year, 1939, 1999);
@@ -133,7 +160,8 @@ std::string BrokenInvariant(const Game& g) {
     const int length = g.t.RouteLength(s.patrol.PatrolIdx);
     std::ostringstream where;
     where << "RoutePos = " << pos << " on a route of " << length << " boxes";
-    c.That(pos >= 0 && std::floor(pos * 2) == pos * 2 && std::floor(pos) <= length, where.str());
+    c.That(pos >= 0 && std::floor(pos * 2) == pos * 2 && CurrentBox(s.patrol) <= length,
+           where.str());
   }
 
   for (int i = 1; i <= 4 && c.ok; ++i) {
@@ -155,7 +183,7 @@ std::string BrokenInvariant(const Game& g) {
     }
   }
 
-  if (c.ok && std::floor(s.patrol.RoutePos) > 0)
+  if (c.ok && CurrentBox(s.patrol) > 0)
     c.Range("PortMonths at sea", s.campaign.PortMonths, 1, 100000);
   c.That(!s.enc.GunMode || !s.enc.GunSpent, "GunMode on with both shots spent");
   c.That(!s.enc.GunSpent || s.enc.GunShots == 0,

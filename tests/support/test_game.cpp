@@ -5,7 +5,8 @@ TestGame::TestGame() {
   BuildCrewAndCareerTables(g.t);
   BuildPatrolTables(g.t);
   SetAtStart(g);
-  win.text = "Ваша подлодка готова к плаванью, капитан!\r\n" + std::string(42, '-') + "\r\n";
+  win.text = "Ваша подлодка готова к плаванью, капитан!\r\n" + std::string(42, '-') + "\r\n" +
+             ">Вам назначен патруль:Атлантика\r\n";
 }
 
 std::vector<ShipRow> MakeShipTable(const std::vector<std::string>& lines) {
@@ -55,15 +56,12 @@ void SetAtStart(Game& g) {
   s.crew.CrewLevel = 2;
   s.captain.Rank = 1;
   auto& b = s.boat;
-  for (int i = 0; i < kMiscCount; ++i) {
-    SystemFlags f = MiscSystem(b, i);
-    if (f.ok) *f.ok = true;
-  }
+  for (const ShipSystem& sys : kShipSystems) b.*sys.ok = true;
   for (int e = 1; e <= 4; ++e) b.EngineOk[e] = true;
   s.arms.SteamTorpedoes = 5;
   s.arms.ElectricTorpedoes = 5;
-  s.arms.AftReload = "E";
-  s.arms.TubeLoad[5] = "S";
+  s.arms.AftReload = TorpedoKind::Electric;
+  s.arms.TubeLoad[5] = TorpedoKind::Steam;
   s.arms.GunAmmo = 10;
   s.enc.Depth = 1;
   s.enc.Range = 2;

@@ -1,7 +1,9 @@
 // A game as it stands after start-up, without spending any draw: patrol 1
-// assigned, in port, September 1939, a small ship list of every kind.
+// assigned, in port, September 1939, a small ship list of every kind, and the
+// message box as start-up leaves it.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,9 @@ struct TestGame {
   GameState& s = g.s;
   const GameTables& t = g.t;
 };
+
+// Failure messages show a stage by the number the window shows.
+inline void PrintTo(EncounterStage st, std::ostream* os) { *os << static_cast<int>(st); }
 
 // Rows of a ship list: each row "type;tonnage;name".
 std::vector<ShipRow> MakeShipTable(const std::vector<std::string>& lines);

@@ -68,7 +68,7 @@ TEST_F(CaptionTest, CrewCaptionsOfEveryWound) {
 
 // Every ship of the list, afloat and sunk, in every slot.
 TEST_F(CaptionTest, EveryShipNameAfloatAndSunk) {
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   const auto& ships = s.ShipTable;
   for (size_t row = 1; row < ships.size(); ++row) {
     if (ships[row].Fields.size() < 3) continue;
@@ -111,11 +111,11 @@ TEST_F(CaptionTest, PatrolBoxesAndStatusLabels) {
     s.patrol.PatrolIdx = patrol;
     EXPECT_EQ(BadCaption(), "") << "patrol " << patrol;
   }
-  s.enc.Stage = 9;
+  s.enc.Stage = EncounterStage::Aircraft;
   s.enc.EnemyLevel = 2;
   s.enc.Detected = true;
   EXPECT_EQ(BadCaption(), "");
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.Escort = true;
   s.enc.GunMode = true;
   EXPECT_EQ(BadCaption(), "");

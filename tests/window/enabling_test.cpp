@@ -9,7 +9,7 @@ namespace {
 
 struct StageCase {
   const char* what;
-  int stage;
+  EncounterStage stage;
   std::function<void(GameState&)> craft;
   std::vector<std::string> enabled;  // in layout order, CMD_Cancel and CMD_Log always
   bool squares;
@@ -21,16 +21,22 @@ struct StageCase {
 void AtSea(GameState& s) { s.patrol.RoutePos = 3; }
 
 const StageCase kCases[] = {
-    {"in port, fresh", 0, [](GameState&) {}, {"CMD_Move"}, false, true, true},
+    {"in port, fresh",
+     EncounterStage::Cruising,
+     [](GameState&) {},
+     {"CMD_Move"},
+     false,
+     true,
+     true},
     {"in port after a month",
-     0,
+     EncounterStage::Cruising,
      [](GameState& s) { s.campaign.PortMonths = 1; },
      {"CMD_Move", "CMD_Fix"},
      false,
      true,
      true},
     {"at sea, cancelled",
-     0,
+     EncounterStage::Cruising,
      [](GameState& s) {
        AtSea(s);
        s.campaign.PortMonths = 4;
@@ -40,9 +46,9 @@ const StageCase kCases[] = {
      false,
      true,
      true},
-    {"contact", 1, AtSea, {"CMD_Radar"}, false, true, true},
+    {"contact", EncounterStage::Contact, AtSea, {"CMD_Radar"}, false, true, true},
     {"sighted by day",
-     2,
+     EncounterStage::Sighted,
      [](GameState& s) {
        AtSea(s);
        s.enc.Daytime = true;
@@ -53,7 +59,7 @@ const StageCase kCases[] = {
      true,
      true},
     {"sighted at night",
-     2,
+     EncounterStage::Sighted,
      [](GameState& s) {
        AtSea(s);
        s.enc.ContactType = "S";
@@ -63,7 +69,7 @@ const StageCase kCases[] = {
      true,
      true},
     {"warships by day",
-     2,
+     EncounterStage::Sighted,
      [](GameState& s) {
        AtSea(s);
        s.enc.Daytime = true;
@@ -74,7 +80,7 @@ const StageCase kCases[] = {
      true,
      true},
     {"sighted on weather duty",
-     2,
+     EncounterStage::Sighted,
      [](GameState& s) {
        AtSea(s);
        s.enc.Daytime = true;
@@ -85,7 +91,7 @@ const StageCase kCases[] = {
      true,
      true},
     {"sighted, patrol cancelled",
-     2,
+     EncounterStage::Sighted,
      [](GameState& s) {
        AtSea(s);
        s.enc.Daytime = true;
@@ -96,7 +102,7 @@ const StageCase kCases[] = {
      true,
      true},
     {"attack, surfaced, unescorted",
-     3,
+     EncounterStage::Attack,
      [](GameState& s) {
        AtSea(s);
        s.enc.GunShots = 2;
@@ -106,7 +112,7 @@ const StageCase kCases[] = {
      false,
      false},
     {"attack under escort",
-     3,
+     EncounterStage::Attack,
      [](GameState& s) {
        AtSea(s);
        s.enc.Escort = true;
@@ -116,7 +122,7 @@ const StageCase kCases[] = {
      false,
      false},
     {"attack after the salvo, submerged",
-     3,
+     EncounterStage::Attack,
      [](GameState& s) {
        AtSea(s);
        s.enc.TorpedoFired = true;
@@ -127,7 +133,7 @@ const StageCase kCases[] = {
      false,
      false},
     {"attack, gun broken, detected",
-     3,
+     EncounterStage::Attack,
      [](GameState& s) {
        AtSea(s);
        s.boat.GunOk = false;
@@ -138,7 +144,7 @@ const StageCase kCases[] = {
      false,
      false},
     {"attack, gun spent",
-     3,
+     EncounterStage::Attack,
      [](GameState& s) {
        AtSea(s);
        s.enc.GunSpent = true;
@@ -148,7 +154,7 @@ const StageCase kCases[] = {
      false,
      false},
     {"detected in round 1",
-     4,
+     EncounterStage::Detected,
      [](GameState& s) {
        AtSea(s);
        s.enc.CombatRound = 1;
@@ -158,7 +164,7 @@ const StageCase kCases[] = {
      false,
      false},
     {"detected in round 2",
-     4,
+     EncounterStage::Detected,
      [](GameState& s) {
        AtSea(s);
        s.enc.CombatRound = 2;
@@ -168,7 +174,7 @@ const StageCase kCases[] = {
      false,
      false},
     {"after a round, single damaged ship",
-     5,
+     EncounterStage::AfterRound,
      [](GameState& s) {
        AtSea(s);
        s.enc.ContactType = "S";
@@ -179,7 +185,7 @@ const StageCase kCases[] = {
      true,
      false},
     {"after a convoy round, damaged ship afloat",
-     5,
+     EncounterStage::AfterRound,
      [](GameState& s) {
        AtSea(s);
        s.enc.ContactType = "C";
@@ -191,7 +197,7 @@ const StageCase kCases[] = {
      false,
      true},
     {"after a convoy round, damaged ship sunk",
-     5,
+     EncounterStage::AfterRound,
      [](GameState& s) {
        AtSea(s);
        s.enc.ContactType = "C";
@@ -202,7 +208,7 @@ const StageCase kCases[] = {
      true,
      false},
     {"after a round, detected",
-     5,
+     EncounterStage::AfterRound,
      [](GameState& s) {
        AtSea(s);
        s.enc.Detected = true;
@@ -211,8 +217,9 @@ const StageCase kCases[] = {
      true,
      true,
      false},
-    {"aircraft", 9, AtSea, {"CMD_Zenit"}, false, true, false},
-    {"never set", 7, AtSea, {}, false, true, true},
+    {"aircraft", EncounterStage::Aircraft, AtSea, {"CMD_Zenit"}, false, true, false},
+    // 6 to 8 are never set; the window offers nothing for them.
+    {"never set", static_cast<EncounterStage>(7), AtSea, {}, false, true, true},
 };
 
 }  // namespace
@@ -249,7 +256,7 @@ TEST_F(FormTest, EachStageEnablesExactlyItsCommands) {
 
 // The chosen square is red, the others light yellow.
 TEST_F(FormTest, ChosenSquareIsRed) {
-  s.enc.Stage = 4;
+  s.enc.Stage = EncounterStage::Detected;
   s.enc.Maneuver = 5;
   form.ShowAll();
   for (int k = 1; k <= 6; ++k) {

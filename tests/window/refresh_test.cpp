@@ -89,7 +89,7 @@ TEST_F(FormTest, TargetSlotTexts) {
   s.targets[1] = {2, 3, false, "Clan Macbeth", "9000"};
   s.targets[2] = {1, 1, true, "Kora", "2100"};
   s.targets[3] = {3, 0, true, "Oleum", "12000"};
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   form.ShowAll();
   EXPECT_EQ(Caption("LB_Ship(1)"), "Clan Macbeth (9000 тонн)");
   EXPECT_EQ(Caption("LB_ShipHull(1)"), "3");
@@ -103,7 +103,7 @@ TEST_F(FormTest, TargetSlotTexts) {
   EXPECT_EQ(Caption("LB_ShipHull(4)"), "");
   EXPECT_FALSE(Find<PictureBox>("IMG_Ship(1)")->Picture().isNull());
 
-  s.enc.Stage = 0;
+  s.enc.Stage = EncounterStage::Cruising;
   form.ShowAll();
   EXPECT_EQ(Caption("LB_Ship(1)"), "");
   EXPECT_EQ(Caption("LB_ShipHull(1)"), "");
@@ -119,7 +119,7 @@ TEST_F(FormTest, LongCaptionsStayInsideTheirLabels) {
   s.crew.CrewWounds[4] = 1;
   s.crew.CrewExpert[4] = 1;
   s.targets[1] = {2, 0, true, "Комсомолец Арктики", "10507"};
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   form.ShowAll();
   for (const char* name : {"LBCrew(1)", "LBCrew(3)", "LBCrew(4)", "LB_Ship(1)"}) {
     ClickLabel* l = Label(name);
@@ -162,7 +162,7 @@ TEST_F(FormTest, HullAndFloodingGauges) {
 
 TEST_F(FormTest, EncounterLabels) {
   s.patrol.RoutePos = 2;
-  s.enc.Stage = 2;
+  s.enc.Stage = EncounterStage::Sighted;
   s.enc.Escort = true;
   s.enc.Detected = true;
   s.enc.Daytime = true;
@@ -173,7 +173,7 @@ TEST_F(FormTest, EncounterLabels) {
   EXPECT_EQ(Label("LB_Detect")->BackColor(), QColor(255, 0, 0));
   EXPECT_EQ(Caption("LB_Stage"), "Стадия  2");
 
-  s.enc.Stage = 9;
+  s.enc.Stage = EncounterStage::Aircraft;
   s.enc.EnemyLevel = 4;
   s.enc.Detected = false;
   form.ShowAll();
@@ -181,7 +181,7 @@ TEST_F(FormTest, EncounterLabels) {
   EXPECT_EQ(Caption("LB_Detect"), "Не обнаружена");
   EXPECT_EQ(Label("LB_Detect")->BackColor(), QColor(255, 255, 255));
 
-  s.enc.Stage = 0;
+  s.enc.Stage = EncounterStage::Cruising;
   s.enc.Escort = false;
   form.ShowAll();
   EXPECT_EQ(Caption("LB_Escort"), "");
@@ -236,7 +236,7 @@ TEST_F(FormTest, ReservesShellsAndGunButton) {
 // Five lines, one per modifier, each called on the crafted state.
 TEST_F(FormTest, ModifierPanel) {
   s.patrol.RoutePos = 3;
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.Range = 1;
   s.enc.Escort = true;
   s.enc.Daytime = true;

@@ -40,7 +40,7 @@ std::set<std::string> PaintsOf(const std::function<void()>& change) {
 // States whose refresh writes some controls more than one value on the way
 // to their last: a cancelled weather patrol, an aircraft over an escort, a
 // highlighted box, hit and sunk ships, squares and the pursuit choice.
-void Crafted(GameState& s, int stage) {
+void Crafted(GameState& s, EncounterStage stage) {
   s.patrol.PatrolIdx = 1;
   s.patrol.RoutePos = 2;
   s.patrol.PatrolCancelled = true;
@@ -51,7 +51,7 @@ void Crafted(GameState& s, int stage) {
   s.enc.EnemyLevel = 3;
   s.enc.Depth = 2;
   s.enc.Maneuver = 2;
-  s.enc.GunMode = stage == 3;
+  s.enc.GunMode = stage == EncounterStage::Attack;
   s.targets[1] = {2, 2, true, "Clan Macbeth", "9000"};
   s.targets[2] = {1, 0, true, "Kora", "2100"};
   s.boat.HullDamage = 3;
@@ -65,10 +65,12 @@ void Crafted(GameState& s, int stage) {
 TEST_F(FormTest, RefreshThatChangesNothingRepaintsNothing) {
   form.ShowCentred();
   EXPECT_EQ(PaintsOf([&] { form.ShowAll(); }), std::set<std::string>{}) << "at start-up";
-  for (int stage : {3, 5, 9}) {
+  for (EncounterStage stage :
+       {EncounterStage::Attack, EncounterStage::AfterRound, EncounterStage::Aircraft}) {
+    const int n = static_cast<int>(stage);
     Crafted(s, stage);
-    EXPECT_FALSE(PaintsOf([&] { form.ShowAll(); }).empty()) << "stage " << stage;
-    EXPECT_EQ(PaintsOf([&] { form.ShowAll(); }), std::set<std::string>{}) << "stage " << stage;
+    EXPECT_FALSE(PaintsOf([&] { form.ShowAll(); }).empty()) << "stage " << n;
+    EXPECT_EQ(PaintsOf([&] { form.ShowAll(); }), std::set<std::string>{}) << "stage " << n;
   }
 }
 

@@ -46,7 +46,7 @@ void CraftConvoy(GameState& s) {
 // aimed, damage to the boat, a wounded captain and officers, a dead sailor.
 void CraftCombat(Form1& form, GameState& s) {
   CraftConvoy(s);
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.Depth = 2;
   s.enc.Range = 1;
   s.enc.CombatRound = 2;
@@ -81,7 +81,7 @@ void CraftCombat(Form1& form, GameState& s) {
 
 TEST_F(FormTest, ScreenshotAtSea) {
   CraftConvoy(s);
-  s.enc.Stage = 2;
+  s.enc.Stage = EncounterStage::Sighted;
   form.SetMessageText("Дата: 1941/5 Атлантика\r\n-------------------------\r\n");
   for (const char* line : {"Конвой!", "Большое грузовое судно Clan Macbeth",
                            "Большое грузовое судно City of Wellington", "Танкер Oleum",

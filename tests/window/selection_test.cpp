@@ -107,7 +107,7 @@ TEST_F(SelectionTest, AimingAnEmptyTubeOnlyWhitensItsLabels) {
 
 TEST_F(SelectionTest, SquareClickChoosesTheEvasion) {
   s.patrol.RoutePos = 3;
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   form.ShowAll();
   Click(Label("LBManevr(6)"));
   EXPECT_EQ(s.enc.Maneuver, 6);
@@ -120,23 +120,30 @@ TEST_F(SelectionTest, SquareClickChoosesTheEvasion) {
 // A click on a target's picture is a deck-gun shot at that slot.
 TEST_F(SelectionTest, ClickOnATargetPictureFiresTheGun) {
   s.patrol.RoutePos = 3;
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.enc.GunShots = 2;
   s.enc.GunMode = true;
   s.targets[2] = {1, 2, false, "Kora", "2100"};
   form.ShowAll();
   std::string before = form.MessageText();
+  rng.Dice({1, 1, 3});  // a hit of one
   Click(Find<PictureBox>("IMG_Ship(2)"));
   EXPECT_EQ(s.arms.GunAmmo, 9);
   EXPECT_EQ(s.enc.GunShots, 1);
-  std::string added = form.MessageText().substr(before.size());
-  EXPECT_NE(added.find(" 2"), std::string::npos) << added;
+  EXPECT_EQ(s.targets[2].ShipHits, 1);
+  EXPECT_EQ(form.MessageText().substr(before.size()), ">Попадание из пушки по цели  2\r\n");
   EXPECT_TRUE(Find<PictureBox>("IMG_GunAmmo(9)")->isHidden());
+  // The name label takes the same shot: the second sinks the ship.
+  rng.Dice({1, 1, 3});
+  Click(Label("LB_Ship(2)"));
+  EXPECT_EQ(s.targets[2].ShipHits, 0);
+  EXPECT_EQ(s.captain.TotalTonnage, 2100);
+  EXPECT_TRUE(s.enc.GunSpent);
 }
 
 // Without the aiming mode a click on a target does nothing.
 TEST_F(SelectionTest, ClickOnATargetWithoutAimingDoesNothing) {
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.targets[1] = {1, 2, false, "Kora", "2100"};
   form.ShowAll();
   std::string before = form.MessageText();

@@ -18,7 +18,7 @@ class SlotBadgeTest : public FormTest {
 }  // namespace
 
 TEST_F(SlotBadgeTest, OnlyAHitNumberHasABadge) {
-  s.enc.Stage = 3;
+  s.enc.Stage = EncounterStage::Attack;
   s.targets[1] = {2, 3, false, "Clan Macbeth", "9000"};
   s.targets[2] = {2, 0, true, "City of Wellington", "12714"};
   s.targets[3] = {};
@@ -36,7 +36,7 @@ TEST_F(SlotBadgeTest, OnlyAHitNumberHasABadge) {
 
 // At stage 0 a ship still afloat keeps its picture but shows no number.
 TEST_F(SlotBadgeTest, NoBadgeWithoutANumber) {
-  s.enc.Stage = 0;
+  s.enc.Stage = EncounterStage::Cruising;
   for (int i = 1; i <= 4; ++i) s.targets[i] = {i, 2, false, "Tern", "1800"};
   form.ShowAll();
   for (int i = 1; i <= 4; ++i) {

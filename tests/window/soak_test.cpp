@@ -165,7 +165,7 @@ class WindowSoak {
         {"CMD_Chase", c.Chase},       {"CMD_Fix", c.Fix},
         {"CMD_Cancel", true},         {"CMD_Log", true},
     };
-    const std::string at = " at stage " + std::to_string(g.s.enc.Stage);
+    const std::string at = " at stage " + std::to_string(static_cast<int>(g.s.enc.Stage));
     for (const auto& [name, on] : commands) {
       CommandButton* b = Find<CommandButton>(name);
       if (!b) return std::string("no button ") + name;

@@ -82,8 +82,9 @@ TEST_F(FormTest, RepairClicksDoNothingDuringActionStages) {
   s.patrol.RoutePos = 3;
   s.boat.HydrophoneOk = false;
   s.boat.EngineOk[3] = false;
-  for (int stage : {1, 3, 4, 9}) {
-    SCOPED_TRACE(stage);
+  for (EncounterStage stage : {EncounterStage::Contact, EncounterStage::Attack,
+                               EncounterStage::Detected, EncounterStage::Aircraft}) {
+    SCOPED_TRACE(static_cast<int>(stage));
     s.enc.Stage = stage;
     form.ShowAll();
     std::string before = form.MessageText();
