@@ -182,6 +182,20 @@ std::string BrokenFinalBox(const Game& g, const SoakWindow& win, const CareerOve
 
 }  // namespace
 
+StepKind StepOf(const SoakAction& a) {
+  switch (a.kind) {
+    case SoakAction::Kind::Move:
+    case SoakAction::Kind::MoveBack1:
+      return StepKind::Move;
+    case SoakAction::Kind::Deep:
+      return StepKind::DeepDive;
+    case SoakAction::Kind::Fix:
+      return StepKind::Refit;
+    default:
+      return StepKind::Other;
+  }
+}
+
 std::string SoakAction::Name() const {
   static const char* const kNames[] = {
       "CMD_Move",     "CMD_MoveBack1", "CMD_Radar", "CMD_Night", "CMD_Attack", "CMD_TorpedoAttack",
@@ -373,7 +387,7 @@ SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
       continue;
     }
     broken = BrokenInvariant(g);
-    if (broken.empty()) broken = BrokenProgress(loaded, before, g);
+    if (broken.empty()) broken = BrokenProgress(loaded, before, g, StepOf(act), out.over);
     if (broken.empty()) broken = win.badLine;
     if (broken.empty() && !out.over && !win.boxes.empty())
       broken = "message box \"" + win.boxes.front().first + "\" during play";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "random_source.h"
+#include "state_invariants.h"
 
 struct Game;
 struct GameState;
@@ -63,6 +64,9 @@ struct SoakAction {
   // The control's name, with the index or value: "CMD_Move", "IMG_Tube(3)".
   std::string Name() const;
 };
+
+// How far the action may move the calendar and the hull.
+StepKind StepOf(const SoakAction& a);
 
 // Picks, by weight, one of the things the window offers at the stage: the
 // stage's commands, the refit, and at any time the tubes and their targets,

@@ -97,7 +97,7 @@ class WindowSoak {
       if (out.actions % 150 == 0) QApplication::processEvents();
       if (broken.empty()) broken = BrokenWindow(g);
       if (broken.empty()) broken = BrokenInvariant(g);
-      if (broken.empty()) broken = BrokenProgress(loaded, before, g);
+      if (broken.empty()) broken = BrokenProgress(loaded, before, g, StepOf(act));
       if (broken.empty() && !boxes_.empty()) broken = "message box \"" + boxes_[0].first + "\"";
       if (!broken.empty()) out.failure = step + broken;
       before = CareerProgress(g);

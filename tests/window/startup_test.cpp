@@ -126,7 +126,7 @@ TEST_F(FormTest, StartGameShowsTheLoadedWindow) {
   other.ProgramFolder = game.ProgramFolder;
   EXPECT_EQ(StartGame(fresh), 0);
   EXPECT_TRUE(fresh.isVisible());
-  EXPECT_EQ(other.s.ShipTable.size(), s.ShipTable.size());
+  EXPECT_EQ(other.s.ShipTable.Count, s.ShipTable.Count);
 }
 
 // Hatches lie behind the boat pictures; labels and icons on top of pictures;
