@@ -36,16 +36,33 @@ int KindOf(std::string_view id) {
 // Roll(N) gives 2..12 for N = 12, so that list's first row is out of reach.
 int FirstReachableRow(int n) { return n == 12 ? 2 : 1; }
 
-// Field i of a line split at every ";", and "" past the last one.
-std::string_view FieldOf(std::string_view line, int i) {
+// Fields 0, 1 and 2 of a line split at every ";", "" past the last one.
+struct FirstFields {
+  std::string_view type, tonnage, name;
+};
+FirstFields SplitFirst(std::string_view line) {
+  FirstFields f;
+  std::string_view* out[] = {&f.type, &f.tonnage, &f.name};
   size_t start = 0;
-  for (; i > 0; --i) {
+  for (std::string_view* field : out) {
     const size_t semi = line.find(';', start);
-    if (semi == std::string_view::npos) return {};
+    *field = line.substr(start, semi == std::string_view::npos ? semi : semi - start);
+    if (semi == std::string_view::npos) break;
     start = semi + 1;
   }
-  const size_t end = line.find(';', start);
-  return line.substr(start, end == std::string_view::npos ? end : end - start);
+  return f;
+}
+
+// Whether the tonnage, which starts with a digit, stays below the limit.
+bool BelowLimit(std::string_view tonnage) {
+  // Plain digits, the usual case, need no conversion.
+  size_t i = 0;
+  while (i < tonnage.size() && tonnage[i] == '0') ++i;
+  const size_t first = i;
+  while (i < tonnage.size() && tonnage[i] >= '0' && tonnage[i] <= '9') ++i;
+  if (i == tonnage.size()) return i - first <= 6;
+  const double tons = NumericValue(std::string(tonnage));
+  return std::isfinite(tons) && tons < kShipTonnageLimit;
 }
 
 }  // namespace
@@ -117,15 +134,13 @@ void ShipListReader::Feed(std::string_view bytes) {
 void ShipListReader::TakeLine(std::string_view line) {
   if (list_.Count == INT_MAX) Refuse(list_.Count, "в списке больше строк, чем можно выбрать");
   const int number = ++list_.Count;
-  const int kind = KindOf(FieldOf(line, 0));
+  const auto [type, tonnage, name] = SplitFirst(line);
+  const int kind = KindOf(type);
   if (kind == 0) return;  // a row no draw returns: only counted
-  const std::string_view tonnage = FieldOf(line, 1);
-  const std::string_view name = FieldOf(line, 2);
   if (name.empty()) Refuse(number, "у корабля нет названия");
   if (tonnage.empty() || tonnage[0] < '0' || tonnage[0] > '9')
     Refuse(number, "тоннаж «" + QuoteField(tonnage) + "» не начинается с цифры");
-  const double tons = NumericValue(std::string(tonnage));
-  if (!std::isfinite(tons) || tons >= kShipTonnageLimit)
+  if (!BelowLimit(tonnage))
     Refuse(number, "тоннаж «" + QuoteField(tonnage) + "» не меньше 1000000 тонн");
   if (name.size() > kShipNameLimit)
     Refuse(number, "название длиннее " + std::to_string(kShipNameLimit) + " знаков");

@@ -99,7 +99,7 @@ struct SoakOptions {
   int maxActions = 5000;     // a career that is not over by then stops there
   bool keepLines = false;    // keep every message line, with its draw count
   bool keepHistory = false;  // keep every action taken
-  bool check = true;         // false plays without the invariant checks
+  bool check = true;         // false plays without any check or count of lines
 };
 
 struct SoakCareer {

@@ -20,6 +20,7 @@ std::string BrokenInvariant(const Game& g);
 // the refit count, the journal and the ship list's drawn rows.
 struct CareerProgress {
   // asLoaded keeps each row's kind, for the list as loaded.
+  CareerProgress() = default;
   explicit CareerProgress(const Game& g, bool asLoaded = false);
   int months = 0;
   int rank = 0, medals = 0, refits = 0, hull = 0;
