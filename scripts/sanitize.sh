@@ -29,7 +29,7 @@ if [[ "$STEP" != test ]]; then
       exit 1
     }
   fi
-  if ! cmake --build "$BUILD" >"$BUILD/build.log" 2>&1; then
+  if ! cmake --build "$BUILD" ${BUILD_JOBS:+-j "$BUILD_JOBS"} >"$BUILD/build.log" 2>&1; then
     echo "The sanitizer build failed:" >&2
     cat "$BUILD/build.log" >&2
     exit 1
