@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Campaign {
@@ -178,14 +180,35 @@ struct TargetSlot {
   bool operator==(const TargetSlot&) const = default;
 };
 
-// One line of the ship list, split at ";". Field 0 is the type id, 1 the
-// tonnage, 2 the name; an empty line has no fields at all.
+// A row of the ship list that a draw can return: a line whose type is t1,
+// t2, t3 or t5. Its tonnage and name, as read, lie in ShipList::Text.
 struct ShipRow {
-  std::vector<std::string> Fields;
-  int Line = 0;  // line number in the file, for error messages
-  // The type id a drawn row had (its Fields[0] is then ""), so that a kind
-  // whose rows are all drawn can be drawn again.
-  std::string DrawnType;
+  int Line = 0;  // its row number: the line of the file
+  std::uint32_t At = 0;
+  std::uint16_t TonnageLength = 0;
+  std::uint16_t NameLength = 0;
+  std::uint8_t Kind = 0;  // 1 t1, 2 t2, 3 t3, 4 t5: the ShipPic it fills
+  bool Drawn = false;     // its type is spent: no draw returns it
+};
+
+// The ship list as read: Count rows, one per line of the file. Only the
+// rows a draw can return are kept; every other line (an empty one, another
+// type id) is a row the draw rolls over and rejects.
+struct ShipList {
+  int Count = 0;
+  std::vector<ShipRow> Rows;  // in line order
+  std::string Text;           // the rows' tonnages and names, UTF-8
+  std::array<int, 5> Left{};  // undrawn rows of each kind that a draw can reach
+
+  std::string_view Tonnage(const ShipRow& r) const { return {Text.data() + r.At, r.TonnageLength}; }
+  std::string_view Name(const ShipRow& r) const {
+    return {Text.data() + r.At + r.TonnageLength, r.NameLength};
+  }
+  // The row of that line, or nullptr when the line holds none a draw returns.
+  const ShipRow* Find(int line) const;
+  ShipRow* Find(int line) {
+    return const_cast<ShipRow*>(static_cast<const ShipList*>(this)->Find(line));
+  }
 };
 
 struct Journal {
@@ -204,6 +227,6 @@ struct GameState {
   Armament arms;
   Encounter enc;
   std::array<TargetSlot, 5> targets{};  // slots 1..4
-  std::vector<ShipRow> ShipTable;       // rows 1..N; row 0 unused
+  ShipList ShipTable;
   Journal journal;
 };

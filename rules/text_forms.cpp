@@ -33,6 +33,15 @@ double NumericValue(const std::string& text) {
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
   }
   if (digits == 0) return 0;
+  // An exponent counts as well: "1e5" is 100000, "1e400" no finite number.
+  if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t k = i + 1;
+    if (text[k] == '+' || text[k] == '-') ++k;
+    if (k < text.size() && text[k] >= '0' && text[k] <= '9') {
+      while (k < text.size() && text[k] >= '0' && text[k] <= '9') ++k;
+      i = k;
+    }
+  }
   return std::strtod(text.substr(start, i - start).c_str(), nullptr);
 }
 

@@ -9,7 +9,8 @@ std::string Signed(long long n);
 std::string SignedNum(double v);
 // Digits alone, with a minus sign when negative.
 std::string Plain(long long n);
-// Numeric value of the leading number of a text, 0 when there is none.
+// Numeric value of the leading number of a text (with an exponent, if any),
+// 0 when there is none.
 double NumericValue(const std::string& text);
 // Number of characters (code points) of a UTF-8 text.
 int Utf8Length(const std::string& text);

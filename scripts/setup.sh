@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing), then
-# configures and builds into build/. Sourced by run.sh and test.sh; builds
-# the targets named in DRENNAR_TARGETS, everything when it is unset.
+# configures and builds into build/ (not with --packages-only). Sourced by
+# run.sh and test.sh; builds the targets named in DRENNAR_TARGETS, everything
+# when it is unset.
 set -euo pipefail
 
 PACKAGES=(build-essential cmake ninja-build pkg-config
@@ -22,10 +23,12 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="$ROOT/build"
-if [[ ! -f "$BUILD/build.ninja" ]]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [[ "${1:-}" != --packages-only ]]; then
+  ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  BUILD="$ROOT/build"
+  if [[ ! -f "$BUILD/build.ninja" ]]; then
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  # shellcheck disable=SC2086 # a list of target names
+  cmake --build "$BUILD" --target ${DRENNAR_TARGETS:-all} ${BUILD_JOBS:+-j "$BUILD_JOBS"} -- --quiet
 fi
-# shellcheck disable=SC2086 # a list of target names
-cmake --build "$BUILD" --target ${DRENNAR_TARGETS:-all} -- --quiet

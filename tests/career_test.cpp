@@ -60,7 +60,7 @@ TEST(Career, ShortScriptedCareer) {
   // Start-up: the first patrol on 2d6 = 12 in period 1.
   rng.Dice({6, 6});
   EXPECT_EQ(Click(tg, Form_Load), (Lines{"Вам назначен патруль:Атлантика"}));
-  EXPECT_EQ(s.ShipTable.size(), 12u);
+  EXPECT_EQ(s.ShipTable.Count, 11);
   EXPECT_EQ(s.patrol.PatrolIdx, 1);
   EXPECT_EQ(e.Stage, EncounterStage::Cruising);
 

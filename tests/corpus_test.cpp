@@ -9,6 +9,7 @@
 #include "game.h"
 #include "ship_list.h"
 #include "soak_player.h"
+#include "text_file.h"
 
 namespace fs = std::filesystem;
 
@@ -25,11 +26,21 @@ TEST(Corpus, EveryFileIsRefusedByNameOrPlays) {
   for (const auto& entry : fs::directory_iterator(kCorpus)) {
     const std::string name = entry.path().filename().string();
     ++files;
+    // The file and its bytes in memory take the one reading path.
+    const std::string bytes = *ReadWholeFile(entry.path().string());
+    std::string fromMemory;
     try {
-      const std::vector<ShipRow> rows = Load_CSV(kCorpus, name);
-      EXPECT_FALSE(rows.empty()) << name;
+      ReadShipList(bytes, entry.path().string());
+    } catch (const StartupError& e) {
+      fromMemory = e.what();
+    }
+    try {
+      const ShipList list = Load_CSV(kCorpus, name);
+      EXPECT_GE(list.Rows.size(), 4u) << name;
+      EXPECT_EQ(fromMemory, "") << name;
     } catch (const StartupError& e) {
       EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << name << ": " << e.what();
+      EXPECT_EQ(fromMemory, e.what()) << name;
       continue;
     }
     ++accepted;

@@ -159,6 +159,87 @@ TEST(Soak, TheCheckerSeesATonMissingFromTheJournal) {
   EXPECT_NE(BrokenMessage(std::string("Танкер").substr(0, 3)), "");
 }
 
+// The checker sees a step that goes too far: the calendar, a refit past the
+// war's end, the hull and the flooding past their limits, a row drawn twice.
+TEST(Soak, TheCheckerSeesAStepGoTooFar) {
+  struct Case {
+    const char* what;
+    StepKind step;
+    void (*change)(GameState&);
+    const char* error;  // "" when the step is allowed
+  };
+  const Case cases[] = {
+      {"a move's month", StepKind::Move, [](GameState& s) { s.campaign.Month = 2; }, ""},
+      {"a month without a move", StepKind::Other, [](GameState& s) { s.campaign.Month = 2; },
+       "the calendar moved 1 months"},
+      {"a refit's four months", StepKind::Refit,
+       [](GameState& s) {
+         s.campaign.Month = 5;
+         s.campaign.RefitCount = 1;
+       },
+       ""},
+      {"five months in a refit", StepKind::Refit,
+       [](GameState& s) {
+         s.campaign.Month = 6;
+         s.campaign.RefitCount = 1;
+       },
+       "the calendar moved 5 months in a step with 1 refits"},
+      {"a refit into June 1943", StepKind::Refit,
+       [](GameState& s) {
+         s.campaign.Month = 6;
+         s.campaign.RefitCount = 2;
+       },
+       "a refit ended in 6/1943"},
+      {"the hull past 7 by a deep dive", StepKind::DeepDive,
+       [](GameState& s) { s.boat.HullDamage = 9; }, ""},
+      {"the hull past 7 by a hit", StepKind::Other, [](GameState& s) { s.boat.HullDamage = 9; },
+       "HullDamage went from 7 to 9 without a deep dive"},
+      {"flooding past 7 in port", StepKind::Other, [](GameState& s) { s.boat.Flooding = 9; }, ""},
+      {"flooding past 7 at sea", StepKind::Other,
+       [](GameState& s) {
+         s.boat.Flooding = 9;
+         s.patrol.RoutePos = 2;
+       },
+       "Flooding 9 with the boat at sea"},
+      {"a new ship from a fresh row", StepKind::Other,
+       [](GameState& s) {
+         s.targets[1] = {2, 3, false, "Glen Orchy", "9999"};
+         s.ShipTable.Find(41)->Drawn = true;
+       },
+       ""},
+      {"a row drawn twice", StepKind::Other,
+       [](GameState& s) {
+         s.targets[1] = {1, 2, false, "Малыш", "1500"};
+       },
+       "slot 1 holds \"Малыш\" (1500), no row of its kind drawn in this step"},
+      {"rows given back with the kind far from used up", StepKind::Other,
+       [](GameState& s) { s.ShipTable.Find(1)->Drawn = false; }, "rows of kind 1 were drawn again"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame tg;
+    // 40 small freighters, the first one drawn, and one of each other kind.
+    std::vector<std::string> lines = {"t1;1500;Малыш"};
+    for (int i = 2; i <= 40; ++i) lines.push_back("t1;1500;Ship " + std::to_string(i));
+    for (const char* more : {"t2;9999;Glen Orchy", "t3;8000;Oil", "t5;1000;Escort*"})
+      lines.push_back(more);
+    tg.s.ShipTable = MakeShipTable(lines);
+    tg.s.ShipTable.Find(1)->Drawn = true;
+    tg.s.boat.HullDamage = 7;
+    tg.s.campaign.Year = 1943;
+    tg.s.campaign.Month = 1;
+    const CareerProgress loaded(tg.g, true);
+    const CareerProgress before(tg.g);
+    c.change(tg.s);
+    const std::string broken = BrokenProgress(loaded, before, tg.g, c.step);
+    if (*c.error == 0) {
+      EXPECT_EQ(broken, "");
+    } else {
+      EXPECT_NE(broken.find(c.error), std::string::npos) << broken;
+    }
+  }
+}
+
 // Short ship lists run out of every kind again and again, and a list of
 // exactly 12 rows never draws its first row.
 TEST(Soak, CareersOnShortShipLists) {

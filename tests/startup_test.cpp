@@ -50,7 +50,7 @@ TEST(FormLoad, StepsInOrderAndTheStateAtStart) {
   EXPECT_EQ(events, (std::vector<std::string>{"seed", "Вам назначен патруль:Испанское побережье",
                                               "refresh", "refresh", "refresh"}));
   const GameState& s = f.g.s;
-  EXPECT_GT(s.ShipTable.size(), 350u);
+  EXPECT_GE(s.ShipTable.Count, 350);
   EXPECT_EQ(s.campaign.Year, 1939);
   EXPECT_EQ(s.campaign.Month, 9);
   EXPECT_EQ(s.campaign.PortMonths, 0);

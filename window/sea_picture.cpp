@@ -1,10 +1,11 @@
 // The background picture of the current sea area, or of the port.
-#include <QFileInfo>
+#include <QPixmap>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "form1.h"
-#include "picture_file.h"
+#include "text_file.h"
 #include "text_forms.h"
 
 void Form1::ShowSeaPicture() {
@@ -19,14 +20,16 @@ void Form1::ShowSeaPicture() {
                        static_cast<size_t>(b))) +
                    ".jpg";
   if (!bFileExists(picturePath_)) return;
-  // A file that is not a readable picture leaves the background as it was.
-  QPixmap picture = ReadPicture(QString::fromStdString(picturePath_));
-  if (picture.isNull()) return;
+  // Read through the path's own bytes, which need not be UTF-8 as a
+  // QString would have them. A file that is not a readable picture leaves
+  // the background as it was.
+  const std::optional<std::string> bytes = ReadWholeFile(picturePath_);
+  QPixmap picture;
+  if (!bytes || !picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()),
+                                      static_cast<uint>(bytes->size())))
+    return;
   background_ = picture;
   update();
 }
 
-bool Form1::bFileExists(const std::string& sFile) const {
-  QFileInfo info(QString::fromStdString(sFile));
-  return info.exists() && info.isFile();
-}
+bool Form1::bFileExists(const std::string& sFile) const { return FileExists(sFile); }

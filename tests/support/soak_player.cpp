@@ -34,6 +34,20 @@ namespace {
 constexpr long long kDrawsPerStep = 1000000;
 constexpr size_t kRecentActions = 40;
 
+// A list of a few, kept on the stack: the player chooses at every step.
+template <class T, int N>
+class Few {
+ public:
+  void push_back(const T& x) { v_[n_++] = x; }
+  bool empty() const { return n_ == 0; }
+  int size() const { return n_; }
+  const T& operator[](int i) const { return v_[i]; }
+
+ private:
+  T v_[N]{};
+  int n_ = 0;
+};
+
 bool Contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
 }
@@ -42,8 +56,8 @@ bool Contains(const std::string& text, const char* part) {
 // refresh does to the state what the window's does, through the same rules.
 class SoakWindow : public GameWindow {
  public:
-  SoakWindow(SoakCareer& out, SeededProductionRandom& rng, bool keepLines)
-      : out_(out), rng_(rng), keepLines_(keepLines) {}
+  SoakWindow(SoakCareer& out, SeededProductionRandom& rng, bool keepLines, bool check)
+      : out_(out), rng_(rng), keepLines_(keepLines), check_(check) {}
   void Attach(Game* g) { g_ = g; }
 
   void ShowAll() override {
@@ -51,8 +65,10 @@ class SoakWindow : public GameWindow {
     bars.Show(*g_);
   }
   void DebugTxt(const std::string& mess) override {
-    if (badLine.empty()) badLine = BrokenMessage(mess);
     if (keepLines_) out_.lines.push_back(std::to_string(rng_.draws) + "|" + mess);
+    // Checks and counts are the soak's; a benchmark plays without them.
+    if (!check_) return;
+    if (badLine.empty()) badLine = BrokenMessage(mess);
     if (Contains(mess, " поражена")) ++out_.sinkings;
     if (Contains(mess, "Ремонт окончен в ")) ++out_.refits;
     if (Contains(mess, "Капитану повезло")) ++out_.rescues;
@@ -78,6 +94,7 @@ class SoakWindow : public GameWindow {
   SoakCareer& out_;
   SeededProductionRandom& rng_;
   bool keepLines_;
+  bool check_;
 };
 
 using Kind = SoakAction::Kind;
@@ -181,6 +198,20 @@ std::string BrokenFinalBox(const Game& g, const SoakWindow& win, const CareerOve
 
 }  // namespace
 
+StepKind StepOf(const SoakAction& a) {
+  switch (a.kind) {
+    case SoakAction::Kind::Move:
+    case SoakAction::Kind::MoveBack1:
+      return StepKind::Move;
+    case SoakAction::Kind::Deep:
+      return StepKind::DeepDive;
+    case SoakAction::Kind::Fix:
+      return StepKind::Refit;
+    default:
+      return StepKind::Other;
+  }
+}
+
 std::string SoakAction::Name() const {
   static const char* const kNames[] = {
       "CMD_Move",     "CMD_MoveBack1", "CMD_Radar", "CMD_Night", "CMD_Attack", "CMD_TorpedoAttack",
@@ -270,7 +301,7 @@ int SoakPlayer::Aimed(const GameState& s) {
 
 // A loaded tube not yet aimed at a ship afloat, more often than not.
 int SoakPlayer::ChooseAim(const GameState& s) {
-  std::vector<int> open;
+  Few<int, 5> open;
   for (int i = 1; i <= 5; ++i) {
     const int t = s.arms.TubeTarget[i];
     if (!s.arms.TubeLoad[i].empty() && (t == 0 || s.targets[t].ShipHits == 0)) open.push_back(i);
@@ -281,7 +312,7 @@ int SoakPlayer::ChooseAim(const GameState& s) {
 
 // An empty tube more often than not, so that attacks get loaded.
 int SoakPlayer::ChooseTube(const GameState& s) {
-  std::vector<int> empty;
+  Few<int, 5> empty;
   for (int i = 1; i <= 5; ++i)
     if (s.arms.TubeLoad[i].empty()) empty.push_back(i);
   if (empty.empty() || Pick(1, 10) > 8) return Pick(1, 5);
@@ -291,18 +322,18 @@ int SoakPlayer::ChooseTube(const GameState& s) {
 // The first ship afloat most of the time, so torpedoes gather on it;
 // another ship afloat or any slot now and then.
 int SoakPlayer::ChooseSlot(const GameState& s) {
-  std::vector<int> afloat;
+  Few<int, 4> afloat;
   for (int i = 1; i <= 4; ++i)
     if (s.targets[i].ShipHits > 0) afloat.push_back(i);
   const int r = Pick(1, 10);
   if (afloat.empty() || r > 9) return Pick(1, 4);
   if (r > 6) return afloat[Pick(0, static_cast<int>(afloat.size()) - 1)];
-  return afloat.front();
+  return afloat[0];
 }
 
 // A blinking label most of the time, any label now and then.
 void SoakPlayer::AddRepair(const GameState& s) {
-  std::vector<SoakAction> pending;
+  Few<SoakAction, 14> pending;
   for (int i : kSystemLabels)
     if (s.boat.RepairPending.Misc[i]) pending.push_back({SoakAction::Kind::Misc, i});
   for (int e = 1; e <= 4; ++e)
@@ -318,16 +349,17 @@ SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
   SoakCareer out;
   out.seed = seed;
   SeededProductionRandom rng(static_cast<float>(seed));
-  SoakWindow win(out, rng, options.keepLines);
+  SoakWindow win(out, rng, options.keepLines, options.check);
   Game g(rng, win);
   win.Attach(&g);
   g.ProgramFolder = options.folder.empty() ? ProgramFolder() : options.folder;
   SoakPlayer player(seed);
-  std::deque<std::string> recent;
+  std::deque<Act> recent;
 
   auto fail = [&](const std::string& what) {
     out.failure = what;
-    if (!options.keepHistory) out.history.assign(recent.begin(), recent.end());
+    if (options.keepHistory) return;
+    for (const Act& a : recent) out.history.push_back(a.Name());
   };
 
   try {
@@ -340,22 +372,21 @@ SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
     fail(std::string("start-up threw: ") + e.what());
     return out;
   }
-  std::string broken = BrokenInvariant(g);
+  std::string broken = options.check ? BrokenInvariant(g) : "";
   if (!broken.empty()) fail("after start-up: " + broken);
-  const CareerProgress loaded(g, true);
+  const CareerProgress loaded = options.check ? CareerProgress(g, true) : CareerProgress();
   CareerProgress before = loaded;
 
   while (out.failure.empty() && out.actions < options.maxActions) {
     const Act act = player.Choose(g);
-    const std::string name = act.Name();
     if (options.keepHistory) {
-      out.history.push_back(name);
+      out.history.push_back(act.Name());
     } else {
-      recent.push_back(name);
+      recent.push_back(act);
       if (recent.size() > kRecentActions) recent.pop_front();
     }
     ++out.actions;
-    const std::string step = "action " + std::to_string(out.actions) + " " + name + ": ";
+    auto step = [&] { return "action " + std::to_string(out.actions) + " " + act.Name() + ": "; };
     rng.stepLimit = rng.draws + kDrawsPerStep;
     try {
       Perform(g, win, act, out);
@@ -363,11 +394,11 @@ SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
       out.over = true;
       out.finalMessage = over.message;
       broken = BrokenFinalBox(g, win, over);
-      if (!broken.empty()) fail(step + broken);
+      if (!broken.empty()) fail(step() + broken);
     } catch (const EndlessDraws&) {
-      fail(step + "more than a million draws in one step");
+      fail(step() + "more than a million draws in one step");
     } catch (const std::exception& e) {
-      fail(step + "threw " + e.what());
+      fail(step() + "threw " + e.what());
     }
     if (!out.failure.empty()) break;
     if (!options.check) {
@@ -375,11 +406,11 @@ SoakCareer PlayCareer(unsigned seed, const SoakOptions& options) {
       continue;
     }
     broken = BrokenInvariant(g);
-    if (broken.empty()) broken = BrokenProgress(loaded, before, g);
+    if (broken.empty()) broken = BrokenProgress(loaded, before, g, StepOf(act), out.over);
     if (broken.empty()) broken = win.badLine;
     if (broken.empty() && !out.over && !win.boxes.empty())
       broken = "message box \"" + win.boxes.front().first + "\" during play";
-    if (!broken.empty()) fail(step + broken);
+    if (!broken.empty()) fail(step() + broken);
     if (out.over) break;
     before = CareerProgress(g);
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "random_source.h"
+#include "state_invariants.h"
 
 struct Game;
 struct GameState;
@@ -64,6 +65,9 @@ struct SoakAction {
   std::string Name() const;
 };
 
+// How far the action may move the calendar and the hull.
+StepKind StepOf(const SoakAction& a);
+
 // Picks, by weight, one of the things the window offers at the stage: the
 // stage's commands, the refit, and at any time the tubes and their targets,
 // repairs, the target pictures, the journal and the cancel; the evasion
@@ -95,7 +99,7 @@ struct SoakOptions {
   int maxActions = 5000;     // a career that is not over by then stops there
   bool keepLines = false;    // keep every message line, with its draw count
   bool keepHistory = false;  // keep every action taken
-  bool check = true;         // false plays without the invariant checks
+  bool check = true;         // false plays without any check or count of lines
 };
 
 struct SoakCareer {

@@ -1,5 +1,6 @@
 #include "state_invariants.h"
 
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -140,7 +141,10 @@ std::string BrokenInvariant(const Game& g) {
   c.Range("GunAmmo", s.arms.GunAmmo, 0, 10);
   c.Range("GunShots", s.enc.GunShots, 0, 2);
   c.Range("CrewLevel", s.crew.CrewLevel, 1, 4);
-  c.Range("HullDamage", s.boat.HullDamage, 0, 1000);
+  // A deep dive survives only a crush roll of at least the new hull, 12 at
+  // most, and may add its extra point: 13; a last hit of 2 may follow before
+  // the loss test ends the career.
+  c.Range("HullDamage", s.boat.HullDamage, 0, 15);
   c.Range("Flooding", s.boat.Flooding, 0, 1000);
   c.Range("Depth", s.enc.Depth, 1, 3);
   c.Range("Range", s.enc.Range, 1, 3);
@@ -224,72 +228,112 @@ std::string BrokenInvariant(const Game& g) {
 
 namespace {
 
-int DrawnRows(const GameState& s) {
-  int n = 0;
-  for (size_t r = 1; r < s.ShipTable.size(); ++r) {
-    const auto& f = s.ShipTable[r].Fields;
-    n += !f.empty() && f[0].empty();
-  }
-  return n;
+const int kFirstReachable12 = 2;  // Roll(12) gives 2..12
+
+// A ship in a slot names a row by its tonnage and name.
+bool IsRowOf(const GameState& s, const ShipRow& row, const TargetSlot& t) {
+  return s.ShipTable.Tonnage(row) == t.ShipTonnage && s.ShipTable.Name(row) == t.ShipName;
 }
 
-const char* KindId(int pic) {
-  static const char* const kIds[] = {"", "t1", "t2", "t3", "t5"};
-  return pic >= 1 && pic <= 4 ? kIds[pic] : "";
+std::string SlotText(const TargetSlot& t) {
+  return std::to_string(t.ShipPic) + ";" + t.ShipTonnage + ";" + t.ShipName + "\n";
 }
 
 }  // namespace
 
-CareerProgress::CareerProgress(const Game& g, bool withKinds) {
+CareerProgress::CareerProgress(const Game& g, bool asLoaded) {
   const GameState& s = g.s;
   months = s.campaign.Year * 12 + s.campaign.Month;
   rank = s.captain.Rank;
   medals = s.captain.Medals;
   refits = s.campaign.RefitCount;
-  drawn = DrawnRows(s);
+  hull = s.boat.HullDamage;
   tonnage = s.captain.TotalTonnage;
   logLength = s.journal.LogText.size();
-  for (int i = 1; i <= 4; ++i) {
-    const TargetSlot& t = s.targets[i];
-    slotShips += std::to_string(t.ShipPic) + ";" + t.ShipTonnage + ";" + t.ShipName + "\n";
-  }
-  if (!withKinds) return;
-  for (const ShipRow& row : s.ShipTable) kinds.push_back(row.Fields.empty() ? "" : row.Fields[0]);
+  for (int i = 1; i <= 4; ++i) slotShips += SlotText(s.targets[i]);
+  drawn.reserve(s.ShipTable.Rows.size());
+  for (const ShipRow& row : s.ShipTable.Rows) drawn.push_back(row.Drawn);
+  if (!asLoaded) return;
+  for (const ShipRow& row : s.ShipTable.Rows) kinds.push_back(row.Kind);
 }
 
 std::string BrokenProgress(const CareerProgress& loaded, const CareerProgress& before,
-                           const Game& g) {
+                           const Game& g, StepKind step, bool careerOver) {
   const CareerProgress now(g);
   const GameState& s = g.s;
-  if (s.ShipTable.size() != loaded.kinds.size()) return "the ship list changed its length";
+  const ShipList& list = s.ShipTable;
+  if (list.Rows.size() != loaded.kinds.size()) return "the ship list changed its length";
   if (now.months < before.months) return "the calendar went back";
+  const int refits = now.refits - before.refits;
+  const int months = now.months - before.months;
+  if (months > (step == StepKind::Move ? 1 : 0) + 4 * refits)
+    return "the calendar moved " + std::to_string(months) + " months in a step with " +
+           std::to_string(refits) + " refits";
+  // The final box may come in the middle of a step, on a boat past its limits.
+  if (!careerOver) {
+    if (refits > 0 && step != StepKind::Move && s.campaign.Year >= 1943 && s.campaign.Month > 5)
+      return "a refit ended in " + std::to_string(s.campaign.Month) + "/" +
+             std::to_string(s.campaign.Year) + " and the career went on";
+    // Flooding past 7 gives the boat up, which leaves it in port until the
+    // next move pumps it dry.
+    if (s.boat.Flooding > 7 && s.patrol.RoutePos != 0)
+      return "Flooding " + std::to_string(s.boat.Flooding) + " with the boat at sea";
+    if (now.hull > 13) return "HullDamage " + std::to_string(now.hull) + " and the career goes on";
+    if (now.hull > 7 && now.hull != before.hull &&
+        !(step == StepKind::DeepDive && now.hull > before.hull && now.hull <= before.hull + 2))
+      return "HullDamage went from " + std::to_string(before.hull) + " to " +
+             std::to_string(now.hull) + " without a deep dive";
+  }
   if (now.rank < before.rank) return "the rank went down";
   if (now.medals < before.medals) return "a medal was lost";
   if (now.refits < before.refits) return "RefitCount went down";
   if (now.tonnage < before.tonnage) return "TotalTonnage went down";
   if (now.logLength < before.logLength) return "the journal got shorter";
-  // A kind used up comes back into the list whole, so the count of drawn
-  // rows may fall; a row only ever loses its type or gets it back.
-  if (now.drawn != before.drawn) {
-    for (size_t r = 1; r < s.ShipTable.size(); ++r) {
-      const auto& f = s.ShipTable[r].Fields;
-      const std::string kind = f.empty() ? "" : f[0];
-      if (kind != loaded.kinds[r] && !kind.empty())
-        return "row " + std::to_string(r) + " of the ship list changed its type";
-    }
+
+  // A kind is used up and drawn again inside a step only when the step's
+  // draws, four at most, could take every row of it left undrawn.
+  const int first = list.Count == 12 ? kFirstReachable12 : 1;
+  std::array<int, 5> reachable{}, drawnBefore{}, drawnNow{};
+  std::array<bool, 5> cameBack{};
+  for (size_t r = 0; r < list.Rows.size(); ++r) {
+    const ShipRow& row = list.Rows[r];
+    if (row.Kind != loaded.kinds[r]) return "row " + std::to_string(row.Line) + " changed its kind";
+    if (row.Line < first && row.Drawn)
+      return "row " + std::to_string(row.Line) + " of a list of 12 was drawn";
+    if (row.Line < first) continue;
+    ++reachable[row.Kind];
+    drawnBefore[row.Kind] += before.drawn[r];
+    drawnNow[row.Kind] += row.Drawn;
+    if (before.drawn[r] && !row.Drawn) cameBack[row.Kind] = true;
   }
-  for (int i = 1; i <= 4 && now.slotShips != before.slotShips; ++i) {
+  std::array<bool, 5> mayRefill{};
+  for (int k = 1; k <= 4; ++k) {
+    mayRefill[k] = reachable[k] - drawnBefore[k] <= 3;
+    if (cameBack[k] && (!mayRefill[k] || drawnNow[k] > 4))
+      return "rows of kind " + std::to_string(k) + " were drawn again with " +
+             std::to_string(reachable[k] - drawnBefore[k]) + " of " + std::to_string(reachable[k]) +
+             " never drawn";
+  }
+
+  if (now.slotShips == before.slotShips) return "";
+  size_t at = 0;
+  for (int i = 1; i <= 4; ++i) {
     const TargetSlot& t = s.targets[i];
-    if (t.ShipPic == 0) continue;
+    const std::string slot = SlotText(t);
+    const bool same = before.slotShips.compare(at, slot.size(), slot) == 0;
+    at = before.slotShips.find('\n', at) + 1;
+    if (t.ShipPic == 0 || same) continue;
     bool found = false;
-    for (size_t r = 1; r < s.ShipTable.size() && !found; ++r) {
-      const auto& f = s.ShipTable[r].Fields;
-      found = f.size() >= 3 && loaded.kinds[r] == KindId(t.ShipPic) && f[1] == t.ShipTonnage &&
-              f[2] == t.ShipName;
+    for (size_t r = 0; r < list.Rows.size() && !found; ++r) {
+      const ShipRow& row = list.Rows[r];
+      // Newly drawn; or, when the kind may have run out in this step and come
+      // back whole, any row of it.
+      found = row.Kind == t.ShipPic && (mayRefill[row.Kind] || (row.Drawn && !before.drawn[r])) &&
+              IsRowOf(s, row, t);
     }
     if (!found)
       return "slot " + std::to_string(i) + " holds \"" + t.ShipName + "\" (" + t.ShipTonnage +
-             "), no row of its kind";
+             "), no row of its kind drawn in this step";
   }
   return "";
 }

@@ -1,5 +1,10 @@
 #include "test_game.h"
 
+#include <map>
+
+#include "ship_list.h"
+#include "text_file.h"
+
 TestGame::TestGame() {
   win.Attach(&g);
   BuildCrewAndCareerTables(g.t);
@@ -9,27 +14,30 @@ TestGame::TestGame() {
              ">Вам назначен патруль:Атлантика\r\n";
 }
 
-std::vector<ShipRow> MakeShipTable(const std::vector<std::string>& lines) {
-  std::vector<ShipRow> rows(1);
-  int n = 0;
-  for (const auto& line : lines) {
-    ShipRow row;
-    row.Line = ++n;
-    size_t start = 0;
-    if (!line.empty()) {
-      for (;;) {
-        size_t semi = line.find(';', start);
-        row.Fields.push_back(line.substr(start, semi - start));
-        if (semi == std::string::npos) break;
-        start = semi + 1;
-      }
-    }
-    rows.push_back(row);
+std::string Utf8ToCp1251(const std::string& text) {
+  static const std::map<std::string, char> bytes = [] {
+    std::map<std::string, char> m;
+    for (int c = 255; c >= 0; --c) m[Cp1251ToUtf8(std::string(1, static_cast<char>(c)))] = c;
+    return m;
+  }();
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const auto it = bytes.find(text.substr(i, n));
+    out += it == bytes.end() ? '?' : it->second;
+    i += n;
   }
-  return rows;
+  return out;
 }
 
-std::vector<ShipRow> SmallShipTable() {
+ShipList MakeShipTable(const std::vector<std::string>& lines) {
+  ShipListReader reader("test list");
+  for (const auto& line : lines) reader.Feed(Utf8ToCp1251(line) + "\r\n");
+  return reader.Finish();
+}
+
+ShipList SmallShipTable() {
   return MakeShipTable({
       "t1;1500;Малыш",
       "t1;2100;Ласточка",

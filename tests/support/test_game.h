@@ -23,9 +23,12 @@ struct TestGame {
 // Failure messages show a stage by the number the window shows.
 inline void PrintTo(EncounterStage st, std::ostream* os) { *os << static_cast<int>(st); }
 
-// Rows of a ship list: each row "type;tonnage;name".
-std::vector<ShipRow> MakeShipTable(const std::vector<std::string>& lines);
+// UTF-8 text in the ship list's code page.
+std::string Utf8ToCp1251(const std::string& text);
+// A ship list of these lines, each "type;tonnage;name", read as the file is
+// but without the check that every kind is there.
+ShipList MakeShipTable(const std::vector<std::string>& lines);
 // The fixture's ship list: 3 of each kind t1, t2, t3, t5.
-std::vector<ShipRow> SmallShipTable();
+ShipList SmallShipTable();
 // Every field of the state set to its value after start-up (at patrol 1).
 void SetAtStart(Game& g);

@@ -70,11 +70,11 @@ TEST_F(CaptionTest, CrewCaptionsOfEveryWound) {
 TEST_F(CaptionTest, EveryShipNameAfloatAndSunk) {
   s.enc.Stage = EncounterStage::Attack;
   const auto& ships = s.ShipTable;
-  for (size_t row = 1; row < ships.size(); ++row) {
-    if (ships[row].Fields.size() < 3) continue;
+  for (size_t row = 0; row < ships.Rows.size(); ++row) {
+    const ShipRow& ship = ships.Rows[row];
     const int slot = static_cast<int>(row % 4) + 1;
-    s.targets[slot] = {2, static_cast<int>(row % 2), false, ships[row].Fields[2],
-                       ships[row].Fields[1]};
+    s.targets[slot] = {2, static_cast<int>(row % 2), false, std::string(ships.Name(ship)),
+                       std::string(ships.Tonnage(ship))};
     if (slot == 4) {
       ASSERT_EQ(BadCaption(), "") << "up to row " << row;
     }

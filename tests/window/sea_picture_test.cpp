@@ -1,8 +1,11 @@
 // The background picture of the sea area, loaded only from a readable file.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 
 #include "form_fixture.h"
 
@@ -73,4 +76,38 @@ TEST_F(SeaPictureTest, FolderIsNotAFile) {
 TEST_F(FormTest, StartPictureIsTheFirstBackground) {
   EXPECT_EQ(form.Background().size(), QSize(1600, 1000));
   EXPECT_EQ(form.PicturePath(), "");
+}
+
+// A program folder whose name is not UTF-8 ("Игра" in Windows-1251): the
+// ship list and the pictures load from it all the same.
+TEST(SeaPictureFolder, ANameThatIsNotUtf8) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("sea_picture_\xC8\xE3\xF0\xE0_" + std::to_string(QCoreApplication::applicationPid()));
+  std::filesystem::create_directories(folder / "img");
+  const std::string bin = QCoreApplication::applicationDirPath().toStdString();
+  std::filesystem::copy_file(bin + "/t1-t5.csv", folder / "t1-t5.csv");
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  QImage sea(1500, 900, QImage::Format_RGB32);
+  sea.fill(QColor(20, 60, 90));
+  ASSERT_TRUE(sea.save(&buffer, "JPG"));
+  std::ofstream(folder / "img" / "uboat12.jpg", std::ios::binary)
+      .write(jpeg.constData(), jpeg.size());
+
+  ScriptedRandom rng;
+  rng.ThenSeeded(1939);
+  Game game(rng);
+  Form1 form(game);
+  game.ProgramFolder = folder.string();
+  ASSERT_NO_THROW(form.FormLoad());
+  EXPECT_GE(game.s.ShipTable.Count, 350);
+  game.s.patrol.PatrolIdx = 1;
+  game.s.patrol.RoutePos = 1;  // table 12
+  EXPECT_TRUE(form.bFileExists((folder / "img" / "uboat12.jpg").string()));
+  form.ShowSeaPicture();
+  EXPECT_EQ(form.PicturePath(), (folder / "img" / "uboat12.jpg").string());
+  EXPECT_EQ(form.Background().size(), QSize(1500, 900));
+  std::filesystem::remove_all(folder);
 }

@@ -1,9 +1,15 @@
 // Careers through the real main window, offscreen: a seeded player clicks
-// only what the window has enabled or shown, and after every click the
-// enabled commands, the bars, the evasion squares and the pursuit choice are
-// the stage's, and the state keeps the invariants of the rules soak.
-// WINDOW_SOAK_CAREERS sets how many seeds run; WINDOW_SOAK_SEED=n (printed
-// with a failure) replays one.
+// only what the window has enabled or shown. The event loop runs after every
+// click, so the blink and marker timers run between clicks (the window
+// repaints after every tenth). After every click the enabled commands, the
+// bars, the evasion squares and the pursuit choice are the stage's, and the
+// state keeps the invariants of the rules soak. Every fourth career is rough:
+// it double-clicks, clicks disabled commands and the bare window, and opens
+// and closes the journal.
+// WINDOW_SOAK_FIRST and WINDOW_SOAK_CAREERS set the seeds that run;
+// WINDOW_SOAK_SEED=n (printed with a failure) replays one. A career that
+// runs for WINDOW_SOAK_LIMIT seconds (120) has hung: its seed is printed and
+// the program stops.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,13 +17,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "click_label.h"
@@ -36,15 +46,27 @@ int EnvInt(const char* name, int fallback) {
   return v && *v ? std::atoi(v) : fallback;
 }
 
-void SendClick(QWidget* w) {
-  const QPointF local(w->width() / 2.0, w->height() / 2.0);
+// The mouse at a point of w, delivered as the window would: an event that w
+// ignores (a disabled control, a bare area) goes on to its parents.
+void SendMouse(QWidget* w, QEvent::Type type, QPointF local) {
   const QPointF global = w->mapToGlobal(local);
-  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(w, &release);
+  const bool down = type != QEvent::MouseButtonRelease;
+  QMouseEvent e(type, local, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+void SendClick(QWidget* w) {
+  const QPointF middle(w->width() / 2.0, w->height() / 2.0);
+  SendMouse(w, QEvent::MouseButtonPress, middle);
+  SendMouse(w, QEvent::MouseButtonRelease, middle);
+}
+
+// The second half of a double click: Qt's controls take it as a second click.
+void SendSecondClick(QWidget* w) {
+  const QPointF middle(w->width() / 2.0, w->height() / 2.0);
+  SendMouse(w, QEvent::MouseButtonDblClick, middle);
+  SendMouse(w, QEvent::MouseButtonRelease, middle);
 }
 
 struct WindowCareer {
@@ -52,8 +74,59 @@ struct WindowCareer {
   int firstPatrol = 0;
   bool over = false;
   int actions = 0;
+  int extraClicks = 0;  // double clicks, disabled and bare clicks, journal visits
   std::string failure;
   std::deque<std::string> recent;
+};
+
+// Stops the program when one career runs too long, naming its seed.
+class Watchdog {
+ public:
+  explicit Watchdog(int seconds) : limit_(seconds) {
+    thread_ = std::thread([this] {
+      while (!stop_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const long long started = started_;
+        if (started != 0 && Now() - started > limit_ * 1000LL) {
+          std::fflush(stdout);
+          std::fprintf(stderr,
+                       "seed %u has run for %d s: it hangs. Replay: WINDOW_SOAK_SEED=%u %s\n",
+                       seed_.load(), limit_, seed_.load(), "window_soak_test");
+          std::abort();
+        }
+      }
+    });
+  }
+  ~Watchdog() {
+    stop_ = true;
+    thread_.join();
+  }
+  void Start(unsigned seed) {
+    seed_ = seed;
+    started_ = Now();
+  }
+  void Stop() { started_ = 0; }
+
+ private:
+  static long long Now() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  const int limit_;
+  std::atomic<bool> stop_{false};
+  std::atomic<long long> started_{0};
+  std::atomic<unsigned> seed_{0};
+  std::thread thread_;
+};
+
+// Holds back the repaints of a window but on the clicks that let them pass.
+class PaintGate : public QObject {
+ public:
+  bool allow = true;
+  bool eventFilter(QObject*, QEvent* e) override {
+    return !allow && (e->type() == QEvent::UpdateRequest || e->type() == QEvent::Paint);
+  }
 };
 
 class WindowSoak {
@@ -61,7 +134,11 @@ class WindowSoak {
   // folder: where the ship list (and perhaps the pictures) lie. The seed
   // gives every draw, the first patrol's included.
   WindowSoak(unsigned seed, const std::string& folder)
-      : seed_(seed), rng_(static_cast<float>(seed)), game_(rng_) {
+      : seed_(seed),
+        rough_(seed % 4 == 3),
+        extra_(seed),
+        rng_(static_cast<float>(seed)),
+        game_(rng_) {
     game_.ProgramFolder = folder;
     form_ = std::make_unique<Form1>(game_);
     form_->messageBoxHook = [this](const std::string& text, const std::string& title) {
@@ -69,7 +146,9 @@ class WindowSoak {
     };
     form_->FormLoad();
     form_->show();
+    qApp->installEventFilter(&paints_);
   }
+  ~WindowSoak() { qApp->removeEventFilter(&paints_); }
 
   WindowCareer Play(int maxActions) {
     WindowCareer out;
@@ -80,32 +159,61 @@ class WindowSoak {
     const CareerProgress loaded(g, true);
     CareerProgress before = loaded;
     out.failure = BrokenWindow(g);
+    // After each click: the event loop, then every check.
+    auto settle = [&](const SoakAction& act, const std::string& step) {
+      // Timers run after every click; a repaint, which costs more than the
+      // rest of a click, after every tenth.
+      paints_.allow = out.actions % 10 == 0;
+      QApplication::processEvents();
+      if (form_->CareerEnded()) {
+        out.over = true;
+        if (boxes_.size() != 1 || boxes_.front().second != "Конец игры")
+          out.failure = step + "the career ended without a single final box";
+        return false;
+      }
+      std::string broken = BrokenWindow(g);
+      if (broken.empty()) broken = BrokenInvariant(g);
+      if (broken.empty()) broken = BrokenProgress(loaded, before, g, StepOf(act));
+      if (broken.empty() && !boxes_.empty()) broken = "message box \"" + boxes_[0].first + "\"";
+      if (!broken.empty()) out.failure = step + broken;
+      before = CareerProgress(g);
+      return out.failure.empty();
+    };
     while (out.failure.empty() && out.actions < maxActions) {
       const SoakAction act = player.Choose(g);
       out.recent.push_back(act.Name());
       if (out.recent.size() > 40) out.recent.pop_front();
       ++out.actions;
       const std::string step = "action " + std::to_string(out.actions) + " " + act.Name() + ": ";
-      std::string broken = Perform(act);
-      if (broken.empty() && form_->CareerEnded()) {
-        out.over = true;
-        if (boxes_.size() != 1 || boxes_.front().second != "Конец игры")
-          broken = "the career ended without a single final box";
+      QWidget* clicked = nullptr;
+      out.failure = Perform(act, &clicked);
+      if (!out.failure.empty()) out.failure = step + out.failure;
+      if (!out.failure.empty() || !settle(act, step)) break;
+      if (!rough_) continue;
+      std::string extra;
+      const int r = Pick(1, 20);
+      if (r <= 3 && clicked) {
+        // The same control once more, as the second click of a double click.
+        ++out.extraClicks;
+        out.recent.push_back(act.Name() + " double");
+        SendSecondClick(clicked);
+        if (!settle(act, step + "double click: ")) break;
+      } else if (r <= 5) {
+        extra = ClickWithoutEffect(out);
+      } else if (r == 6) {
+        extra = VisitJournal(out);
+      }
+      if (!extra.empty()) {
+        out.failure = step + extra;
         break;
       }
-      // Let the window paint now and then, as it would between clicks.
-      if (out.actions % 150 == 0) QApplication::processEvents();
-      if (broken.empty()) broken = BrokenWindow(g);
-      if (broken.empty()) broken = BrokenInvariant(g);
-      if (broken.empty()) broken = BrokenProgress(loaded, before, g);
-      if (broken.empty() && !boxes_.empty()) broken = "message box \"" + boxes_[0].first + "\"";
-      if (!broken.empty()) out.failure = step + broken;
-      before = CareerProgress(g);
     }
     return out;
   }
 
  private:
+  int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(extra_); }
+
   template <class T>
   T* Find(const std::string& name) {
     auto it = found_.find(name);
@@ -114,8 +222,75 @@ class WindowSoak {
     return qobject_cast<T*>(it->second);
   }
 
+  // What a click on nothing may not change.
+  std::string Fingerprint() {
+    const GameState& s = game_.s;
+    std::string f = form_->MessageText() + "|" + s.journal.LogText + s.journal.LogPending;
+    for (int v :
+         {static_cast<int>(s.enc.Stage), s.enc.Range, s.enc.Depth, s.enc.Maneuver, s.campaign.Month,
+          s.arms.SteamTorpedoes, s.arms.ElectricTorpedoes, s.arms.GunAmmo})
+      f += "|" + std::to_string(v);
+    for (int i = 1; i <= 5; ++i)
+      f += "|" + s.arms.TubeLoad[i] + std::to_string(s.arms.TubeTarget[i]);
+    return f + "|" + std::to_string(s.patrol.RoutePos);
+  }
+
+  // A disabled command, or a spot of the window with no control under it.
+  std::string ClickWithoutEffect(WindowCareer& out) {
+    QWidget* target = nullptr;
+    QPointF at;
+    std::string what;
+    if (Pick(0, 1) == 0) {
+      std::vector<CommandButton*> off;
+      for (CommandButton* b : form_->findChildren<CommandButton*>(Qt::FindDirectChildrenOnly))
+        if (!b->isEnabled()) off.push_back(b);
+      if (off.empty()) return "";
+      target = off[Pick(0, static_cast<int>(off.size()) - 1)];
+      at = QPointF(target->width() / 2.0, target->height() / 2.0);
+      what = "disabled " + target->objectName().toStdString();
+    } else {
+      for (int tries = 0; tries < 20 && !target; ++tries) {
+        const QPoint p(Pick(0, form_->width() - 1), Pick(0, form_->height() - 1));
+        if (!form_->childAt(p)) {
+          target = form_.get();
+          at = p;
+        }
+      }
+      if (!target) return "";
+      what = "bare window";
+    }
+    ++out.extraClicks;
+    out.recent.push_back("click on " + what);
+    const std::string before = Fingerprint();
+    SendMouse(target, QEvent::MouseButtonPress, at);
+    SendMouse(target, QEvent::MouseButtonRelease, at);
+    QApplication::processEvents();
+    if (Fingerprint() != before) return "a click on the " + what + " changed the game";
+    return "";
+  }
+
+  // The journal opened and closed again, by its button or its window's close.
+  std::string VisitJournal(WindowCareer& out) {
+    ++out.extraClicks;
+    out.recent.push_back("journal open and closed");
+    const std::string before = Fingerprint();
+    SendClick(Find<QWidget>("CMD_Log"));
+    QApplication::processEvents();
+    JournalWindow* j = form_->Journal();
+    if (!j || !j->isVisible()) return "the journal did not open";
+    if (Pick(0, 1) == 0) {
+      SendClick(j->findChild<QPushButton*>("cmdOK"));
+    } else {
+      j->close();
+    }
+    QApplication::processEvents();
+    if (form_->Journal() && form_->Journal()->isVisible()) return "the journal did not close";
+    if (Fingerprint() != before) return "the journal changed the game";
+    return "";
+  }
+
   // Clicks what the action names, if the window lets the player click it.
-  std::string Perform(const SoakAction& act) {
+  std::string Perform(const SoakAction& act, QWidget** clicked) {
     using K = SoakAction::Kind;
     const std::string name = act.Name();
     switch (act.kind) {
@@ -150,6 +325,7 @@ class WindowSoak {
     if (!w) return "no control " + control;
     if (!w->isEnabled() || !w->isVisible()) return control + " offered but not clickable";
     SendClick(w);
+    *clicked = w;
     return "";
   }
 
@@ -188,11 +364,14 @@ class WindowSoak {
   }
 
   unsigned seed_;
+  bool rough_;
+  std::mt19937 extra_;  // the rough clicks' own dice, apart from the player's
   SeededProductionRandom rng_;
   Game game_;
   std::unique_ptr<Form1> form_;
   std::vector<std::pair<std::string, std::string>> boxes_;
   std::map<std::string, QWidget*> found_;
+  PaintGate paints_;
 };
 
 // Every fifth career has the background pictures; the others only the ship
@@ -227,25 +406,48 @@ void QuietRaise(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
+// The watchdog stops a career that runs too long and names its seed.
+TEST(WindowSoak, AHungCareerStopsWithItsSeed) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        Watchdog watchdog(0);
+        watchdog.Start(77);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+      },
+      "seed 77 has run for 0 s: it hangs. Replay: WINDOW_SOAK_SEED=77");
+}
+
 TEST(WindowSoak, CareersClickOnlyWhatTheStageOffers) {
   previousHandler = qInstallMessageHandler(QuietRaise);
   const int maxActions = 3000;
+  Watchdog watchdog(EnvInt("WINDOW_SOAK_LIMIT", 120));
+  std::vector<unsigned> seeds;
   if (const int one = EnvInt("WINDOW_SOAK_SEED", 0); one > 0) {
-    WindowSoak soak(one, FolderOf(one));
-    const WindowCareer c = soak.Play(maxActions);
-    if (!c.failure.empty()) PrintFailure(c);
-    EXPECT_EQ(c.failure, "");
-    return;
+    seeds.push_back(one);
+  } else {
+    const int first = EnvInt("WINDOW_SOAK_FIRST", 1);
+    const int count = EnvInt("WINDOW_SOAK_CAREERS", 250);
+    for (int seed = first; seed < first + count; ++seed) seeds.push_back(seed);
   }
-  const int count = EnvInt("WINDOW_SOAK_CAREERS", 250);
-  int failures = 0, over = 0;
-  for (int seed = 1; seed <= count; ++seed) {
+  int failures = 0, over = 0, rough = 0, extraClicks = 0;
+  for (unsigned seed : seeds) {
+    watchdog.Start(seed);
     WindowSoak soak(seed, FolderOf(seed));
     const WindowCareer c = soak.Play(maxActions);
+    watchdog.Stop();
     over += c.over;
+    rough += seed % 4 == 3;
+    extraClicks += c.extraClicks;
     if (!c.failure.empty() && ++failures <= 10) PrintFailure(c);
   }
   std::filesystem::remove_all(FolderOf(1));
+  const int count = static_cast<int>(seeds.size());
+  std::printf("%d careers, %d over, %d rough with %d extra clicks\n", count, over, rough,
+              extraClicks);
   EXPECT_EQ(failures, 0);
   EXPECT_GE(over, count * 9 / 10) << "most careers should reach the final box";
+  if (rough > 0) {
+    EXPECT_GT(extraClicks, 0);
+  }
 }

@@ -1,5 +1,6 @@
 // The window as start-up leaves it, and a start-up that cannot go on.
 #include <QDir>
+#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -117,6 +118,33 @@ TEST(FormStartup, StartGameReportsABadListAndFails) {
   EXPECT_EQ(boxes[0].second, "The Drennar 39-43");
 }
 
+// A list with a tonnage of 10 MB that is no number: a short box at once,
+// naming the file and the line.
+TEST(FormStartup, AHugeBadFieldGivesAShortBox) {
+  QTemporaryDir folder;
+  {
+    QFile list(folder.filePath("t1-t5.csv"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("t1;1500;Small\r\nt2;9000;Large\r\nt3;8000;Oil\r\nt5;1000;Escort*\r\nt2;");
+    list.write(QByteArray(10 << 20, 'x'));
+    list.write(";Name\r\n");
+  }
+  ScriptedRandom rng;
+  Game game(rng);
+  Form1 form(game);
+  game.ProgramFolder = folder.path().toStdString();
+  std::vector<std::pair<std::string, std::string>> boxes;
+  form.messageBoxHook = [&](const std::string& text, const std::string& title) {
+    boxes.emplace_back(text, title);
+  };
+  EXPECT_EQ(StartGame(form), 1);
+  EXPECT_FALSE(form.isVisible());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].first.find("t1-t5.csv, строка 5: строка длиннее 4096 байт"), std::string::npos)
+      << boxes[0].first.substr(0, 300);
+  EXPECT_LT(boxes[0].first.size(), 300u + game.ProgramFolder.size());
+}
+
 // A good list: the window shows at stage 0 and the exit status is 0.
 TEST_F(FormTest, StartGameShowsTheLoadedWindow) {
   ScriptedRandom dice;
@@ -126,7 +154,7 @@ TEST_F(FormTest, StartGameShowsTheLoadedWindow) {
   other.ProgramFolder = game.ProgramFolder;
   EXPECT_EQ(StartGame(fresh), 0);
   EXPECT_TRUE(fresh.isVisible());
-  EXPECT_EQ(other.s.ShipTable.size(), s.ShipTable.size());
+  EXPECT_EQ(other.s.ShipTable.Count, s.ShipTable.Count);
 }
 
 // Hatches lie behind the boat pictures; labels and icons on top of pictures;
