@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextDocument>
+#include <QTimer>
 #include <functional>
 #include <set>
 
@@ -60,16 +61,24 @@ void Crafted(GameState& s, EncounterStage stage) {
   s.crew.CrewWounds[3] = 2;
 }
 
+// The depth marker's glide and the blink repaint on their own between
+// refreshes; they are not what a refresh repaints.
+void StopTimers(QWidget& form) {
+  for (QTimer* t : form.findChildren<QTimer*>()) t->stop();
+}
+
 }  // namespace
 
 TEST_F(FormTest, RefreshThatChangesNothingRepaintsNothing) {
   form.ShowCentred();
+  StopTimers(form);
   EXPECT_EQ(PaintsOf([&] { form.ShowAll(); }), std::set<std::string>{}) << "at start-up";
   for (EncounterStage stage :
        {EncounterStage::Attack, EncounterStage::AfterRound, EncounterStage::Aircraft}) {
     const int n = static_cast<int>(stage);
     Crafted(s, stage);
     EXPECT_FALSE(PaintsOf([&] { form.ShowAll(); }).empty()) << "stage " << n;
+    StopTimers(form);
     EXPECT_EQ(PaintsOf([&] { form.ShowAll(); }), std::set<std::string>{}) << "stage " << n;
   }
 }
