@@ -10,3 +10,5 @@ class QSvgRenderer;
 // The drawing stretched over size (in device-independent pixels) on a
 // transparent ground, at the given pixel ratio.
 QImage RenderDrawing(QSvgRenderer& svg, QSize size, qreal ratio = 1);
+// How many drawings this program has rendered so far, for tests.
+int DrawingsRendered();

@@ -64,3 +64,11 @@ QSize PrerenderedOwnSize(const QString& resource) {
       return QSize(static_cast<int>(e.ownWidth), static_cast<int>(e.ownHeight));
   return QSize();
 }
+
+std::vector<PrerenderedEntry> PrerenderedPictures() {
+  std::vector<PrerenderedEntry> all;
+  for (const Entry& e : Entries())
+    all.push_back({QString::fromLatin1(e.name),
+                   QSize(static_cast<int>(e.width), static_cast<int>(e.height))});
+  return all;
+}
