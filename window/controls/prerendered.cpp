@@ -16,12 +16,12 @@ using prerendered::Header;
 
 bool Fits(const Entry& e, std::uint64_t packSize) {
   const QImage::Format f = static_cast<QImage::Format>(e.format);
+  if (f <= QImage::Format_Invalid || f >= QImage::NImageFormats) return false;
   const std::uint64_t rowBytes =
       (std::uint64_t{e.width} * static_cast<unsigned>(QImage::toPixelFormat(f).bitsPerPixel()) +
        7) /
       8;
-  return f > QImage::Format_Invalid && f < QImage::NImageFormats &&
-         e.offset % prerendered::kAlign == 0 && e.bytesPerLine >= rowBytes &&
+  return e.offset % prerendered::kAlign == 0 && e.bytesPerLine >= rowBytes &&
          e.name[sizeof e.name - 1] == '\0' &&
          e.offset + std::uint64_t{e.bytesPerLine} * e.height <= packSize;
 }
