@@ -3,27 +3,16 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
 #include <cstdio>
 
-namespace {
-
-// A build step without a desktop session: the platform's note about the missing
-// runtime folder is noise in the build log.
-void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& msg) {
-  if (msg.contains("XDG_RUNTIME_DIR")) return;
-  if (type == QtDebugMsg || type == QtInfoMsg) return;
-  std::fprintf(stderr, "%s\n", qPrintable(msg));
-}
-
-}  // namespace
+#include "background_render.h"
 
 int main(int argc, char** argv) {
   // Runs inside the build and needs no display at all.
   qputenv("QT_QPA_PLATFORM", "minimal");
-  qInstallMessageHandler(QuietHandler);
+  QuietBuildMessages();
   QGuiApplication app(argc, argv);
   if (argc != 3 && argc != 5) {
     std::fprintf(stderr, "usage: render_backgrounds in.svg out.jpg|out.png [width height]\n");
@@ -43,15 +32,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const bool jpeg = out.endsWith(".jpg", Qt::CaseInsensitive);
-  QImage image(size, jpeg ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   // JPEG has no alpha: whatever the picture leaves open turns black, not random.
-  image.fill(jpeg ? Qt::black : Qt::transparent);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&painter);
-  }
+  const QImage image = RenderBackground(svg, size, jpeg);
   if (!image.save(out, nullptr, jpeg ? 85 : -1)) {
     std::fprintf(stderr, "render_backgrounds: cannot write %s\n", argv[2]);
     return 1;

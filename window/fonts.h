@@ -1,6 +1,7 @@
 // The layout's fonts. The three families it names are mapped to free fonts
-// with the same roles, and sizes are set in pixels so that the layout is the
-// same on every screen.
+// with the same roles, asked for by name where the layout's own family is
+// not installed, and sizes are set in pixels so that the layout is the same
+// on every screen.
 #pragma once
 
 #include <QFont>

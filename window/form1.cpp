@@ -25,9 +25,9 @@
 #include "message_box.h"
 #include "patrol_turn.h"
 #include "picture_box.h"
-#include "picture_file.h"
 #include "picture_strip.h"
 #include "platform_look.h"
+#include "prerendered.h"
 #include "refit.h"
 #include "repairs.h"
 #include "salvo.h"
@@ -105,7 +105,9 @@ Form1::Form1(Game& game) : QWidget(nullptr), g_(game) {
   setFont(MakeFont(WindowFontDef()));
   g_.ProgramFolder = ProgramFolder();
 
-  background_ = ReadPicture(QStringLiteral(":/start_background.jpg"));
+  // Only the part under the fixed window is stored.
+  background_ =
+      QPixmap::fromImage(PrerenderedPicture(QStringLiteral(":/start_background.svg"), size()));
 
   PC_Ships = std::make_unique<PictureStrip>(":/strip_ships.svg", 5, QSize(250, 90));
   PC_DayNight = std::make_unique<PictureStrip>(":/strip_daynight.svg", 2, QSize(50, 50));

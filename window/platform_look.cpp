@@ -1,13 +1,15 @@
 #include "platform_look.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QSvgRenderer>
+#include <memory>
 
+#include "drawing_render.h"
 #include "fonts.h"
+#include "prerendered.h"
 #include "theme.h"
 
 void InstallPlatformLook() {
@@ -40,16 +42,17 @@ void InstallPlatformLook() {
 }
 
 QIcon ProgramIcon() {
+  const QString resource = QStringLiteral(":/icon.svg");
   QIcon icon;
-  QSvgRenderer svg(QStringLiteral(":/icon.svg"));
-  if (!svg.isValid()) return icon;
+  std::unique_ptr<QSvgRenderer> svg;
   for (int size : {16, 24, 32}) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    svg.render(&p, QRectF(0, 0, size, size));
-    p.end();
-    icon.addPixmap(pm);
+    QImage image = PrerenderedPicture(resource, QSize(size, size));
+    if (image.isNull()) {
+      if (!svg) svg = std::make_unique<QSvgRenderer>(resource);
+      if (!svg->isValid()) return QIcon();
+      image = RenderDrawing(*svg, QSize(size, size));
+    }
+    icon.addPixmap(QPixmap::fromImage(std::move(image)));
   }
   return icon;
 }

@@ -119,24 +119,31 @@ TEST_F(FormTest, SettersRepaintOnlyWhatChanges) {
   EXPECT_FALSE(PaintsOf([&] { misc->SetToolTipText("1"); }).count("LB_Misc(2)"));
 }
 
-// A drawing is rendered from vector once for the size it is shown at; a
-// repaint blits it, a new size renders it again.
+// A drawing shown at the size the build rendered it at is never rendered
+// from vector; a repaint blits it, a new size renders it once, and going
+// back shows the build's picture again.
 TEST_F(FormTest, DrawingsRenderOnlyForANewSize) {
   form.ShowCentred();
   QApplication::processEvents();
   auto* side = Find<PictureBox>("IMG_Ship1");
-  ASSERT_EQ(side->DrawingRenders(), 1);
+  ASSERT_EQ(side->DrawingRenders(), 0);
   const QImage first = side->grab().toImage();
 
   side->update();
   QApplication::processEvents();
-  EXPECT_EQ(side->DrawingRenders(), 1);
+  EXPECT_EQ(side->DrawingRenders(), 0);
   EXPECT_EQ(side->grab().toImage(), first);
 
+  const QSize laidOut = side->size();
   side->resize(side->width() / 2, side->height());
   QApplication::processEvents();
-  EXPECT_EQ(side->DrawingRenders(), 2);
+  EXPECT_EQ(side->DrawingRenders(), 1);
   EXPECT_NE(side->grab().toImage(), first);
+
+  side->resize(laidOut);
+  QApplication::processEvents();
+  EXPECT_EQ(side->DrawingRenders(), 1);
+  EXPECT_EQ(side->grab().toImage(), first);
 }
 
 // The box shows exactly the text, whatever came before a line; a line only

@@ -71,10 +71,11 @@ TEST_F(SeaPictureTest, FolderIsNotAFile) {
   EXPECT_FALSE(form.bFileExists(Img("uboat7.jpg").toStdString()));
 }
 
-// Until the first load the window shows its stored start picture, larger
-// than the window.
+// Until the first load the window shows its stored start picture: the part
+// of it that the fixed window covers.
 TEST_F(FormTest, StartPictureIsTheFirstBackground) {
-  EXPECT_EQ(form.Background().size(), QSize(1600, 1000));
+  EXPECT_EQ(form.Background().size(), QSize(1390, 839));
+  EXPECT_EQ(form.Background().size(), form.size());
   EXPECT_EQ(form.PicturePath(), "");
 }
 

@@ -6,14 +6,19 @@
 #include <QSvgRenderer>
 #include <vector>
 
+#include "drawing_render.h"
+#include "prerendered.h"
+
 // A drawing from the resources, shared by every picture that shows it (the
-// shell and torpedo icons), with its renderings by size and pixel ratio.
+// shell and torpedo icons), with its renderings by size and pixel ratio. The
+// build renders it for the size the window shows it at; it is parsed only
+// for another size or pixel ratio.
 class VectorDrawing {
  public:
   explicit VectorDrawing(const QString& resource)
-      : resource_(resource), svg_(std::make_unique<QSvgRenderer>(resource)) {
-    valid_ = svg_->isValid();
-    defaultSize_ = svg_->defaultSize();
+      : resource_(resource), defaultSize_(PrerenderedOwnSize(resource)) {
+    valid_ = !defaultSize_.isEmpty() || Parsed();
+    if (valid_ && defaultSize_.isEmpty()) defaultSize_ = svg_->defaultSize();
   }
   bool Valid() const { return valid_; }
   QSize DefaultSize() const { return defaultSize_; }
@@ -22,23 +27,25 @@ class VectorDrawing {
   QPixmap At(QSize size, qreal ratio) {
     for (const QPixmap& r : rendered_)
       if (r.deviceIndependentSize().toSize() == size && r.devicePixelRatio() == ratio) return r;
-    if (!svg_) svg_ = std::make_unique<QSvgRenderer>(resource_);
-    QPixmap r(size * ratio);
-    r.setDevicePixelRatio(ratio);
-    r.fill(Qt::transparent);
-    {
-      QPainter p(&r);
-      svg_->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    QImage image = ratio == 1 ? PrerenderedPicture(resource_, size) : QImage();
+    if (image.isNull()) {
+      if (!Parsed()) return QPixmap();
+      image = RenderDrawing(*svg_, size, ratio);
+      ++renders_;
+      // The parsed drawing takes more memory than its pixmap; another size
+      // parses it again.
+      svg_.reset();
     }
-    ++renders_;
-    rendered_.push_back(r);
-    // The parsed drawing takes more memory than its pixmap; another size
-    // parses it again.
-    svg_.reset();
-    return r;
+    rendered_.push_back(QPixmap::fromImage(std::move(image)));
+    return rendered_.back();
   }
 
  private:
+  bool Parsed() {
+    if (!svg_) svg_ = std::make_unique<QSvgRenderer>(resource_);
+    return svg_->isValid();
+  }
+
   QString resource_;
   std::unique_ptr<QSvgRenderer> svg_;
   bool valid_ = false;
