@@ -16,7 +16,7 @@ QString DisplayText(const QString& raw) {
 }
 
 ClickLabel::ClickLabel(QWidget* parent)
-    : QWidget(parent), back_(theme::kButtonFace), fore_(theme::kButtonText) {}
+    : ClickableControl(parent), back_(theme::kButtonFace), fore_(theme::kButtonText) {}
 
 ClickLabel* ClickLabel::CloneOf(const ClickLabel& tmpl) {
   auto* c = new ClickLabel(tmpl.parentWidget());
@@ -178,10 +178,4 @@ void ClickLabel::paintEvent(QPaintEvent*) {
     p.drawText(TextRect(), TextFlags(), DisplayText(caption_));
   else
     LayOutLines(ShownLines(caption_), fit, &p);
-}
-
-void ClickLabel::mousePressEvent(QMouseEvent* event) { click_.Press(event); }
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_.Release(event, rect())) emit clicked(index_);
 }

@@ -9,11 +9,11 @@
 #include <QString>
 #include <QWidget>
 
-#include "click_gesture.h"
+#include "clickable_control.h"
 
 class QPainter;
 
-class ClickLabel : public QWidget {
+class ClickLabel : public ClickableControl {
   Q_OBJECT
 
  public:
@@ -49,16 +49,9 @@ class ClickLabel : public QWidget {
   // Where the caption is drawn, inside the border, and how.
   QRect TextRect() const;
   int TextFlags() const;
-  int Index() const { return index_; }
-  void SetIndex(int index) { index_ = index; }
-
- signals:
-  void clicked(int index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   // How the caption is drawn: a font and the distance from one line's top to
@@ -81,8 +74,6 @@ class ClickLabel : public QWidget {
   bool fit_ = false;
   QColor backing_;
   QString toolTip_;
-  int index_ = 0;
-  ClickGesture click_;
   // The last fit and what it was worked out for.
   mutable struct {
     bool valid = false;

@@ -67,7 +67,7 @@ std::shared_ptr<VectorDrawing> DrawingOf(const QString& resource) {
 
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+PictureBox::PictureBox(QWidget* parent) : ClickableControl(parent) {}
 PictureBox::~PictureBox() = default;
 
 PictureBox* PictureBox::CloneOf(const PictureBox& tmpl) {
@@ -118,10 +118,4 @@ void PictureBox::paintEvent(QPaintEvent*) {
     else
       p.drawPixmap(0, 0, picture_);
   }
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event) { click_.Press(event); }
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_.Release(event, rect())) emit clicked(index_);
 }

@@ -8,11 +8,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "click_gesture.h"
+#include "clickable_control.h"
 
 class VectorDrawing;
 
-class PictureBox : public QWidget {
+class PictureBox : public ClickableControl {
   Q_OBJECT
 
  public:
@@ -28,18 +28,11 @@ class PictureBox : public QWidget {
   bool HasPicture() const;
   void SetStretch(bool on);
   void SetAutoSize(bool on) { autoSize_ = on; }
-  int Index() const { return index_; }
-  void SetIndex(int index) { index_ = index; }
   // How often the drawing was rendered from vector, for tests.
   int DrawingRenders() const;
 
- signals:
-  void clicked(int index);
-
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   // Rendering a drawing costs a hundred times its blit: it is kept as a
@@ -48,6 +41,4 @@ class PictureBox : public QWidget {
   QPixmap picture_;
   bool stretch_ = false;
   bool autoSize_ = false;
-  int index_ = 0;
-  ClickGesture click_;
 };
