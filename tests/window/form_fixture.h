@@ -35,6 +35,10 @@ inline void Click(QWidget* w) {
 }
 
 class FormTest : public testing::Test {
+ public:
+  // The dice after the scripted draws.
+  static constexpr float kSeed = 1939;
+
  protected:
   void SetUp() override {
     rng.ThenSeeded(kSeed);
@@ -73,7 +77,6 @@ class FormTest : public testing::Test {
     EXPECT_TRUE(form.grab().save(path)) << path.toStdString();
   }
 
-  static constexpr float kSeed = 1939;
   ScriptedRandom rng;
   Game game{rng};
   Form1 form{game};

@@ -99,23 +99,37 @@ TEST(FormStartup, MissingShipListThrowsBeforeTheWindowShows) {
   EXPECT_FALSE(form.isVisible());
 }
 
+namespace {
+
+// The program's start from a folder: its exit status and the boxes it showed.
+struct Start {
+  explicit Start(const QString& folder) {
+    rng.ThenSeeded(FormTest::kSeed);
+    game.ProgramFolder = QDir::toNativeSeparators(folder).toStdString();
+    form.messageBoxHook = [this](const std::string& text, const std::string& title) {
+      boxes.emplace_back(text, title);
+    };
+    status = StartGame(form);
+  }
+  ScriptedRandom rng;
+  Game game{rng};
+  Form1 form{game};
+  std::vector<std::pair<std::string, std::string>> boxes;
+  int status = -1;
+};
+
+}  // namespace
+
 // The program's start: the box names the fault, the window never shows and
 // the exit status is 1.
 TEST(FormStartup, StartGameReportsABadListAndFails) {
   QTemporaryDir empty;
-  ScriptedRandom rng;
-  Game game(rng);
-  Form1 form(game);
-  game.ProgramFolder = QDir::toNativeSeparators(empty.path()).toStdString();
-  std::vector<std::pair<std::string, std::string>> boxes;
-  form.messageBoxHook = [&](const std::string& text, const std::string& title) {
-    boxes.emplace_back(text, title);
-  };
-  EXPECT_EQ(StartGame(form), 1);
-  EXPECT_FALSE(form.isVisible());
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].first.find("t1-t5.csv"), std::string::npos) << boxes[0].first;
-  EXPECT_EQ(boxes[0].second, "The Drennar 39-43");
+  Start start(empty.path());
+  EXPECT_EQ(start.status, 1);
+  EXPECT_FALSE(start.form.isVisible());
+  ASSERT_EQ(start.boxes.size(), 1u);
+  EXPECT_NE(start.boxes[0].first.find("t1-t5.csv"), std::string::npos) << start.boxes[0].first;
+  EXPECT_EQ(start.boxes[0].second, "The Drennar 39-43");
 }
 
 // A list with a tonnage of 10 MB that is no number: a short box at once,
@@ -129,32 +143,23 @@ TEST(FormStartup, AHugeBadFieldGivesAShortBox) {
     list.write(QByteArray(10 << 20, 'x'));
     list.write(";Name\r\n");
   }
-  ScriptedRandom rng;
-  Game game(rng);
-  Form1 form(game);
-  game.ProgramFolder = folder.path().toStdString();
-  std::vector<std::pair<std::string, std::string>> boxes;
-  form.messageBoxHook = [&](const std::string& text, const std::string& title) {
-    boxes.emplace_back(text, title);
-  };
-  EXPECT_EQ(StartGame(form), 1);
-  EXPECT_FALSE(form.isVisible());
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].first.find("t1-t5.csv, строка 5: строка длиннее 4096 байт"), std::string::npos)
-      << boxes[0].first.substr(0, 300);
-  EXPECT_LT(boxes[0].first.size(), 300u + game.ProgramFolder.size());
+  Start start(folder.path());
+  EXPECT_EQ(start.status, 1);
+  EXPECT_FALSE(start.form.isVisible());
+  ASSERT_EQ(start.boxes.size(), 1u);
+  const std::string& text = start.boxes[0].first;
+  EXPECT_NE(text.find("t1-t5.csv, строка 5: строка длиннее 4096 байт"), std::string::npos)
+      << text.substr(0, 300);
+  EXPECT_LT(text.size(), 300u + start.game.ProgramFolder.size());
 }
 
 // A good list: the window shows at stage 0 and the exit status is 0.
 TEST_F(FormTest, StartGameShowsTheLoadedWindow) {
-  ScriptedRandom dice;
-  dice.ThenSeeded(kSeed);
-  Game other(dice);
-  Form1 fresh(other);
-  other.ProgramFolder = game.ProgramFolder;
-  EXPECT_EQ(StartGame(fresh), 0);
-  EXPECT_TRUE(fresh.isVisible());
-  EXPECT_EQ(other.s.ShipTable.Count, s.ShipTable.Count);
+  Start start(QString::fromStdString(game.ProgramFolder));
+  EXPECT_EQ(start.status, 0);
+  EXPECT_TRUE(start.form.isVisible());
+  EXPECT_TRUE(start.boxes.empty());
+  EXPECT_EQ(start.game.s.ShipTable.Count, s.ShipTable.Count);
 }
 
 // Hatches lie behind the boat pictures; labels and icons on top of pictures;
