@@ -19,13 +19,20 @@ RepairColour LabelRule(bool ok, bool nofixed, bool& pending) {
   return colour;
 }
 
-void UpdateRepairMarkers(BoatCondition& b) {
+std::array<RefreshedLabel, 14> LabelsInRefreshOrder(BoatCondition& b) {
+  std::array<RefreshedLabel, 14> labels{};
+  size_t n = 0;
   for (int index : kMiscRefreshOrder) {
-    SystemFlags f = MiscSystem(b, index);
-    LabelRule(*f.ok, *f.nofixed, b.RepairPending.Misc[index]);
+    const SystemFlags f = MiscSystem(b, index);
+    labels[n++] = {false, index, *f.ok, *f.nofixed, &b.RepairPending.Misc[index]};
   }
   for (int e = 1; e <= 4; ++e)
-    LabelRule(b.EngineOk[e], b.EngineNofixed[e], b.RepairPending.Engine[e]);
+    labels[n++] = {true, e, b.EngineOk[e], b.EngineNofixed[e], &b.RepairPending.Engine[e]};
+  return labels;
+}
+
+void UpdateRepairMarkers(BoatCondition& b) {
+  for (const RefreshedLabel& l : LabelsInRefreshOrder(b)) LabelRule(l.ok, l.nofixed, *l.pending);
 }
 
 namespace {

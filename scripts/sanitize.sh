@@ -29,7 +29,11 @@ if [[ "$STEP" != test ]]; then
       exit 1
     }
   fi
-  if ! cmake --build "$BUILD" ${BUILD_JOBS:+-j "$BUILD_JOBS"} >"$BUILD/build.log" 2>&1; then
+  # The build runs our picture tools, built with the sanitizers too; a leak
+  # in a system library they load must not fail the build, so leaks are
+  # looked for in the test runs only.
+  if ! ASAN_OPTIONS=detect_leaks=0 cmake --build "$BUILD" ${BUILD_JOBS:+-j "$BUILD_JOBS"} \
+    >"$BUILD/build.log" 2>&1; then
     echo "The sanitizer build failed:" >&2
     cat "$BUILD/build.log" >&2
     exit 1

@@ -16,6 +16,7 @@
 #include "salvo.h"
 #include "selection.h"
 #include "startup.h"
+#include "temp_folder.h"
 #include "test_game.h"
 #include "text_forms.h"
 
@@ -31,13 +32,6 @@ const char* const kShipList =
     "t2;7500;Star of Leith\r\nt2;12000;Queen Anne\r\nt2;9999;Glen Orchy\r\n"
     "t3;8000;Oil Pioneer\r\nt3;15000;San Demetrio\r\nt3;10000;Esso Lima\r\n"
     "t5;1350;HMS Wren*\r\nt5;9100;HMS Sussex*\r\n";
-
-std::string WriteShipList() {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "career_test";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir / "t1-t5.csv", std::ios::binary) << kShipList;
-  return dir.string();
-}
 
 // Runs one handler and returns the lines it wrote; every scripted draw must be used.
 Lines Click(TestGame& tg, void (*handler)(Game&)) {
@@ -55,7 +49,9 @@ TEST(Career, ShortScriptedCareer) {
   auto& e = s.enc;
   auto& rng = tg.rng;
   s = GameState{};
-  tg.g.ProgramFolder = WriteShipList();
+  const TempFolder folder("career_test");
+  folder.Write("t1-t5.csv", kShipList);
+  tg.g.ProgramFolder = folder.str();
 
   // Start-up: the first patrol on 2d6 = 12 in period 1.
   rng.Dice({6, 6});

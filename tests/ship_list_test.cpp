@@ -17,6 +17,7 @@
 #include <set>
 
 #include "state_invariants.h"
+#include "temp_folder.h"
 #include "test_game.h"
 #include "text_file.h"
 #include "text_forms.h"
@@ -61,23 +62,6 @@ std::string ReadError(const std::string& bytes) {
 }
 
 // A folder of its own under the temporary folder, removed at the end.
-struct TempFolder {
-  TempFolder() : path(fs::temp_directory_path() / ("ship_list_test_" + std::to_string(getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::permissions(path / "locked", fs::perms::owner_all, ec);
-    fs::remove_all(path, ec);
-  }
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path / name, std::ios::binary) << bytes;
-    return (path / name).string();
-  }
-  std::string str() const { return path.string(); }
-  fs::path path;
-};
 
 // A list with one ship of every kind, for the lines under test to join.
 const std::string kGoodRows =
@@ -220,7 +204,7 @@ TEST(LoadCsv, HostileLists) {
       {"just below a million", "t5;999999.5;Name*", ""},
       {"digits and then text", "t2;12abc;Name", ""},
   };
-  TempFolder folder;
+  TempFolder folder("ship_list_test");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string bytes = kGoodRows + c.line + "\r\n";
@@ -247,7 +231,7 @@ TEST(LoadCsv, HostileLists) {
 // Memory follows the rows a draw can return, not the bytes of the file.
 TEST(LoadCsv, MemoryFollowsTheRows) {
   static_assert(sizeof(ShipRow) <= 16);
-  TempFolder folder;
+  TempFolder folder("ship_list_test");
   {
     std::ofstream out(folder.path / "t1-t5.csv", std::ios::binary);
     out << kGoodRows << std::string(20 << 20, ';') << "\r\n";
@@ -270,7 +254,7 @@ TEST(LoadCsv, MemoryFollowsTheRows) {
 
 // An open that fails gives the system's own reason, not "not found" for all.
 TEST(LoadCsv, TheSystemsReasonWhenTheFileCannotBeOpened) {
-  TempFolder folder;
+  TempFolder folder("ship_list_test");
   const fs::path& p = folder.path;
   fs::create_symlink("loop_b.csv", p / "loop_a.csv");
   fs::create_symlink("loop_a.csv", p / "loop_b.csv");
@@ -298,7 +282,7 @@ TEST(LoadCsv, TheSystemsReasonWhenTheFileCannotBeOpened) {
 
 // A folder nobody may enter: as the user who cannot, root included.
 TEST(LoadCsv, AFolderNobodyMayEnter) {
-  TempFolder folder;
+  TempFolder folder("ship_list_test");
   fs::create_directories(folder.path / "locked");
   folder.Write("locked/t1-t5.csv", kGoodRows);
   fs::permissions(folder.path / "locked", fs::perms::none);

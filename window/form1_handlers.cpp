@@ -56,15 +56,12 @@ void Form1::ShowStatusMisc(bool Ok, bool Nofixed, int Index) {
 
 // The ten system labels, then the four engines.
 void Form1::ShowSystemLabels() {
-  BoatCondition& b = g_.s.boat;
-  for (int index : kMiscRefreshOrder) {
-    SystemFlags f = MiscSystem(b, index);
-    ShowStatusMisc(*f.ok, *f.nofixed, index);
-  }
-  for (int e = 1; e <= 4; ++e) {
-    auto i = static_cast<size_t>(e);
-    ApplyLabelRule(LB_Engine[e], b.EngineOk[i], b.EngineNofixed[i], b.RepairPending.Engine[i],
-                   enginePhase_[i]);
+  for (const RefreshedLabel& l : LabelsInRefreshOrder(g_.s.boat)) {
+    if (l.engine)
+      ApplyLabelRule(LB_Engine[l.index], l.ok, l.nofixed, *l.pending,
+                     enginePhase_[static_cast<size_t>(l.index)]);
+    else
+      ShowStatusMisc(l.ok, l.nofixed, l.index);
   }
 }
 

@@ -1,5 +1,6 @@
 // A seeded random player for whole careers. It starts the program's rules
-// from the load handler with a null window and, at every step, does one thing
+// from the load handler with a window double that only records and applies
+// the refresh's rules, and at every step does one thing
 // the window would let the player do at the current stage: a stage command,
 // loading or aiming a tube, an evasion square, a range or depth change, a
 // repair click, a refit or the journal. After every step it checks the

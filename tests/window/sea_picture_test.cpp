@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "form_fixture.h"
+#include "temp_folder.h"
 
 class SeaPictureTest : public FormTest {
  protected:
@@ -82,9 +83,8 @@ TEST_F(FormTest, StartPictureIsTheFirstBackground) {
 // A program folder whose name is not UTF-8 ("Игра" in Windows-1251): the
 // ship list and the pictures load from it all the same.
 TEST(SeaPictureFolder, ANameThatIsNotUtf8) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("sea_picture_\xC8\xE3\xF0\xE0_" + std::to_string(QCoreApplication::applicationPid()));
+  const TempFolder temp("sea_picture_\xC8\xE3\xF0\xE0");
+  const std::filesystem::path& folder = temp.path;
   std::filesystem::create_directories(folder / "img");
   const std::string bin = QCoreApplication::applicationDirPath().toStdString();
   std::filesystem::copy_file(bin + "/t1-t5.csv", folder / "t1-t5.csv");
@@ -110,5 +110,4 @@ TEST(SeaPictureFolder, ANameThatIsNotUtf8) {
   form.ShowSeaPicture();
   EXPECT_EQ(form.PicturePath(), (folder / "img" / "uboat12.jpg").string());
   EXPECT_EQ(form.Background().size(), QSize(1500, 900));
-  std::filesystem::remove_all(folder);
 }

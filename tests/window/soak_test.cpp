@@ -37,6 +37,7 @@
 #include "soak_player.h"
 #include "stage_commands.h"
 #include "state_invariants.h"
+#include "temp_folder.h"
 #include "theme.h"
 
 namespace {
@@ -249,9 +250,15 @@ class WindowSoak {
       at = QPointF(target->width() / 2.0, target->height() / 2.0);
       what = "disabled " + target->objectName().toStdString();
     } else {
+      // The depth marker glides in real time: its lane never counts as bare,
+      // so the draws here do not depend on where it is.
+      const QWidget* marker = Find<QWidget>("IMG_Deep");
+      const QWidget* gauge = Find<QWidget>("Shape3");
+      const QRect lane = QRect(marker->x(), gauge->y(), marker->width(), gauge->height())
+                             .united(gauge->geometry());
       for (int tries = 0; tries < 20 && !target; ++tries) {
         const QPoint p(Pick(0, form_->width() - 1), Pick(0, form_->height() - 1));
-        if (!form_->childAt(p)) {
+        if (!lane.contains(p) && !form_->childAt(p)) {
           target = form_.get();
           at = p;
         }
@@ -379,16 +386,12 @@ class WindowSoak {
 std::string FolderOf(unsigned seed) {
   const std::string bin = QCoreApplication::applicationDirPath().toStdString();
   if (seed % 5 == 0) return bin;
-  static const std::string plain = [&] {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("window_soak_" + std::to_string(QCoreApplication::applicationPid()));
-    std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(bin + "/t1-t5.csv", dir / "t1-t5.csv",
-                               std::filesystem::copy_options::overwrite_existing);
-    return dir.string();
-  }();
-  return plain;
+  static const TempFolder plain("window_soak");
+  static const bool copied =
+      std::filesystem::copy_file(bin + "/t1-t5.csv", plain.path / "t1-t5.csv",
+                                 std::filesystem::copy_options::overwrite_existing);
+  (void)copied;
+  return plain.str();
 }
 
 void PrintFailure(const WindowCareer& c) {
@@ -441,7 +444,6 @@ TEST(WindowSoak, CareersClickOnlyWhatTheStageOffers) {
     extraClicks += c.extraClicks;
     if (!c.failure.empty() && ++failures <= 10) PrintFailure(c);
   }
-  std::filesystem::remove_all(FolderOf(1));
   const int count = static_cast<int>(seeds.size());
   std::printf("%d careers, %d over, %d rough with %d extra clicks\n", count, over, rough,
               extraClicks);
