@@ -187,14 +187,18 @@ void CheckEveryKind(const ShipList& list, const std::string& name) {
   }
 }
 
+ShipList FinishChecked(ShipListReader& reader, const std::string& name) {
+  ShipList list = reader.Finish();
+  CheckEveryKind(list, name);
+  return list;
+}
+
 }  // namespace
 
 ShipList ReadShipList(std::string_view bytes, const std::string& name) {
   ShipListReader reader(name);
   reader.Feed(bytes);
-  ShipList list = reader.Finish();
-  CheckEveryKind(list, name);
-  return list;
+  return FinishChecked(reader, name);
 }
 
 ShipList Load_CSV(const std::string& programFolder, const std::string& filename) {
@@ -211,9 +215,7 @@ ShipList Load_CSV(const std::string& programFolder, const std::string& filename)
     case FileFault::CannotRead:
       throw StartupError("Не удается прочитать список кораблей " + path + ": " + r.reason);
   }
-  ShipList list = reader.Finish();
-  CheckEveryKind(list, path);
-  return list;
+  return FinishChecked(reader, path);
 }
 
 std::pair<std::string, std::string> ChooseShip(Game& g, const std::string& id) {

@@ -32,6 +32,7 @@
 #include "repairs.h"
 #include "salvo.h"
 #include "selection.h"
+#include "ship_systems.h"
 #include "startup.h"
 #include "status_bar.h"
 #include "text_file.h"
@@ -157,6 +158,9 @@ void Form1::BuildLayout() {
         labelArrays.at(QString::fromLatin1(row.name))->Add(row.index + k, l);
     }
   pictures(layout::TopPictures());
+  // The system labels are captioned from the one table of the systems.
+  for (const ShipSystem& sys : kShipSystems)
+    LB_Misc[sys.label]->SetCaption(QString::fromUtf8(sys.caption));
 
   auto named = [this](const char* name) -> QObject* {
     return findChild<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);

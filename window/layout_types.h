@@ -47,8 +47,8 @@ struct Repeat {
 
 struct LabelRow {
   const char* name;
-  int index;  // -1: not a member of a control array
-  const char* caption;
+  int index;            // -1: not a member of a control array
+  const char* caption;  // nullptr: captioned at run time (the system labels)
   int left, top, width, height;
   FontDef font;
   Colour back, fore;

@@ -181,3 +181,20 @@ TEST_F(FormTest, StackingOrder) {
   EXPECT_LT(at("LB_Patrol(0)"), at("Image2"));
   EXPECT_LT(at("IMG_Tube(5)"), at("LB_Target(20)"));
 }
+
+// The system labels as laid out, captioned from the systems' table.
+TEST_F(FormTest, SystemLabelsCarryTheirCaptions) {
+  const std::pair<const char*, const char*> labels[] = {
+      {"LB_Misc(0)", "Пушка"},
+      {"LB_Misc(1)", "Зенитка"},
+      {"LB_Misc(2)", "Перископ"},
+      {"LB_Misc(3)", "Радио"},
+      {"LB_Misc(8)", "Батареи"},
+      {"LB_Misc(9)", "Гидрофон"},
+      {"LB_Misc(10)", "Рули"},
+      {"LB_Misc(11)", "Передний торпедный отсек"},
+      {"LB_Misc(12)", "Кормовой торпедный аппарат"},
+      {"LB_Misc(13)", "Топливные баки"},
+  };
+  for (const auto& [name, caption] : labels) EXPECT_EQ(Caption(name), caption) << name;
+}
