@@ -1,5 +1,6 @@
 // The program's message boxes, with an OK button, laid out like the
 // platform's own: the text keeps as far from the right edge as from the left.
+// The text is shown as plain text, whatever it looks like.
 #pragma once
 
 #include <QMessageBox>
