@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -182,6 +183,15 @@ void Form1::BuildLayout() {
   LB_Dist->SetFitCaption(true);
   // So would a long ship name with its tonnage and " потоплен".
   for (const auto& [i, l] : LB_Ship.Members()) l->SetFitCaption(true);
+  // The slot's number and hit badge sit over the caption's ends; it stays
+  // clear of both, on the slot's centre.
+  constexpr int kCaptionGap = 2;
+  for (const auto& [i, l] : LB_Ship.Members()) {
+    const QRect caption = l->geometry();
+    const int left = Label2[i - 1]->geometry().right() + 1 - caption.left();
+    const int right = caption.right() + 1 - LB_ShipHull[i]->geometry().left();
+    l->SetTextInset(std::max(left, right) + kCaptionGap);
+  }
   // And a long sea area in its patrol box.
   for (const auto& [i, l] : LB_Patrol.Members()) l->SetFitCaption(true);
   // The hit number in its own badge, readable on any ground.

@@ -73,12 +73,20 @@ void ClickLabel::SetFitCaption(bool on) {
   update();
 }
 
+void ClickLabel::SetTextInset(int px) {
+  inset_ = px;
+  update();
+}
+
 void ClickLabel::SetBacking(const QColor& c) {
   backing_ = c;
   update();
 }
 
-QRect ClickLabel::TextRect() const { return border_ ? rect().adjusted(1, 1, -1, -1) : rect(); }
+QRect ClickLabel::TextRect() const {
+  const QRect r = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+  return r.adjusted(inset_, 0, -inset_, 0);
+}
 
 int ClickLabel::TextFlags() const {
   return Qt::AlignTop | Qt::TextWordWrap | (centred_ ? Qt::AlignHCenter : Qt::AlignLeft);

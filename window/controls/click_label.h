@@ -43,6 +43,9 @@ class ClickLabel : public ClickableControl {
   QFont DrawnFont() const;
   // The box the caption's lines take up as drawn.
   QRect DrawnTextBounds() const;
+  // Keeps the caption this many pixels clear of either side, for what other
+  // controls show over the label's ends. Centred text keeps its centre.
+  void SetTextInset(int px);
   // A rounded backing of this colour behind the caption while it is not
   // empty; an invalid colour (the default) draws none.
   void SetBacking(const QColor& c);
@@ -72,6 +75,7 @@ class ClickLabel : public ClickableControl {
   bool border_ = false;
   bool centred_ = false;
   bool fit_ = false;
+  int inset_ = 0;
   QColor backing_;
   QString toolTip_;
   // The last fit and what it was worked out for.
