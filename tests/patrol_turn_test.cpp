@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,16 +129,18 @@ TEST(Move, HalfStepsRollTheSameBoxTwice) {
   EXPECT_EQ(tg.win.seaPictureBoxes, (std::vector<int>{2, 2}));
 }
 
-// A doctor above wound 1 lets every heavily wounded man die, himself too; a
-// lightly wounded doctor still saves them.
+// A doctor above wound 1 lets every heavily wounded man die, himself too, and
+// the window shows the dead before the box is rolled; a lightly wounded doctor
+// still saves them.
 TEST(Move, DoctorRule) {
   struct Case {
     int doctor;
     std::array<int, 11> after;
+    bool shownBeforeRoll;
   };
   const Case cases[] = {
-      {2, {0, 5, 0, 0, 0, 0, 5, 1, 5, 0, 0}},
-      {1, {0, 3, 0, 0, 0, 0, 1, 1, 4, 0, 0}},
+      {2, {0, 5, 0, 0, 0, 0, 5, 1, 5, 0, 0}, true},
+      {1, {0, 3, 0, 0, 0, 0, 1, 1, 4, 0, 0}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("doctor's wound " + std::to_string(c.doctor));
@@ -147,10 +150,18 @@ TEST(Move, DoctorRule) {
     w[kCaptain] = 3;
     w[7] = 1;
     w[8] = 4;
+    std::optional<std::array<int, 11>> shown;  // by the first refresh before the roll
+    tg.win.onRefresh = [&] {
+      if (tg.rng.Drawn() == 0 && !shown) shown = w;
+    };
     tg.rng.Face(12, 5).Die(1);
     CMD_Move_Click(tg.g);
     EXPECT_EQ(w, c.after);
     EXPECT_EQ(tg.win.lines, (Lines{"Все спокойно"}));
+    EXPECT_EQ(shown.has_value(), c.shownBeforeRoll);
+    if (shown) {
+      EXPECT_EQ(*shown, c.after);
+    }
   }
 }
 

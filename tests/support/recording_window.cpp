@@ -5,6 +5,7 @@
 
 void RecordingWindow::ShowAll() {
   ++refreshes;
+  if (onRefresh) onRefresh();
   if (!game_) return;
   UpdateRepairMarkers(game_->s.boat);
   if (emulateBars) bars.Show(*game_);

@@ -4,6 +4,7 @@
 // written with a new value.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,8 @@ class RecordingWindow : public GameWindow {
   // The message box text as the window would hold it.
   std::string text;
   int refreshes = 0;
+  // Runs at every refresh, for a test to see the state the window shows.
+  std::function<void()> onRefresh;
   int seaPictures = 0;               // ShowSeaPicture calls
   std::vector<int> seaPictureBoxes;  // Int(RoutePos) at each call
   int whitenings = 0;
