@@ -2,13 +2,15 @@
 // window's controls as stock Qt widgets. The same number and kinds of
 // controls at the same places and sizes, in the same fonts, are read from
 // the game's own layout tables; the few that the window builds in code are
-// listed here as it builds them. No game and no drawings: the window is laid
-// out, given once what the game's first refresh shows as a career starts
-// (bare_window_start.h), and shown. bench/measure_startup.sh counts both up
+// listed here as it builds them. No game and no drawings: every picture
+// control, and the window's background, holds a plain picture of the size it
+// shows; the window is laid out, given once what the game's first refresh
+// shows as a career starts (bare_window_start.h), and shown. bench/measure_startup.sh counts both up
 // to their first painted window.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,6 +63,13 @@ void SetColours(QWidget* w, const QColor& back, const QColor& fore, bool opaque)
   if (opaque) SetBack(w, back);
 }
 
+// A picture of one colour, as large as a control shows it.
+QPixmap PlainPicture(const QSize& size) {
+  QPixmap p(size);
+  p.fill(QColor(128, 144, 160));
+  return p;
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& r, const QFont& font) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
@@ -76,6 +85,7 @@ class BareWindow : public QWidget {
     setWindowTitle(QStringLiteral("The Drennar 39-43"));
     setFixedSize(Px(layout::kClientWidth), Px(layout::kClientHeight));
     setFont(MakeFont(WindowFontDef()));
+    background_ = PlainPicture(size());
     BuildLayout();
     BuildWindowedControls();
     BuildRunTimeControls();
@@ -129,7 +139,9 @@ class BareWindow : public QWidget {
     }
   }
 
-  // A plain picture widget with nothing to show.
+  void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, background_); }
+
+  // A plain picture widget with a plain picture of its size.
   void Pictures(std::span<const PictureRow> rows) {
     for (const PictureRow& row : rows)
       for (int k = 0; k < row.repeat.count; ++k) {
@@ -137,6 +149,7 @@ class BareWindow : public QWidget {
         p->setObjectName(RowName(row, k));
         p->setGeometry(RowRect(row, k));
         p->setScaledContents(row.style & kStretch);
+        p->setPixmap(PlainPicture(p->size()));
         if (row.style & kHidden) p->hide();
       }
   }
@@ -268,9 +281,11 @@ class BareWindow : public QWidget {
       p->setObjectName(MemberName("IMG_GunAmmo", i));
       p->setGeometry(shell->geometry().translated(i * (shell->width() + 2), 0));
       p->setScaledContents(true);
+      p->setPixmap(PlainPicture(p->size()));
     }
   }
 
+  QPixmap background_;
   QPlainTextEdit* text_ = nullptr;
   QLabel* panels_[5] = {};
 };
