@@ -5,8 +5,8 @@
 // listed here as it builds them. No game and no drawings: every picture
 // control, and the window's background, holds a plain picture of the size it
 // shows; the window is laid out, given once what the game's first refresh
-// shows as a career starts (bare_window_start.h), and shown. bench/measure_startup.sh counts both up
-// to their first painted window.
+// shows as a career starts (bare_window_start.h), and shown. bench/measure_startup.sh counts both
+// up to their first painted window.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
