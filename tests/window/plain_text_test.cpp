@@ -51,9 +51,7 @@ SeenBox StartupBox(const std::string& folder) {
   Game game(rng);
   Form1 form(game);
   game.ProgramFolder = folder;
-  SeenBox seen;
-  seen = CatchBox([&] { EXPECT_EQ(StartGame(form), 1); });
-  return seen;
+  return CatchBox([&] { EXPECT_EQ(StartGame(form), 1); });
 }
 
 void ExpectPlain(const SeenBox& box, const std::string& quoted) {
